@@ -1,0 +1,41 @@
+#include <QApplication>
+#include <QDir>
+
+#include "fluid_command_strings.h"
+#include "japanese.h"
+#include "qt_dialogs.h"
+#include "random_source.h"
+#include "save_slot.h"
+#include "shop_window.h"
+
+using namespace pantrino;
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("pantrino"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.pantrino.Pantrino"));
+    // Only the game's own end closes it: the shop stays hidden while the title is up.
+    QApplication::setQuitOnLastWindowClosed(false);
+    useJapanese(app);
+
+    // The tunes lie in the current folder, or beside the installed or built program.
+    const QDir exe(QCoreApplication::applicationDirPath());
+    FluidCommandStrings commands({exe.filePath(QStringLiteral(PANTRINO_DATA_RELATIVE)).toStdString(),
+                                  exe.filePath(QStringLiteral("share/pantrino")).toStdString()});
+    ClockSeededRandom random;
+    MonotonicClock clock;
+    GameServices services{
+        .makeDialogs = [](QWidget* parent) { return std::make_unique<QtDialogs>(parent); },
+        .random = random,
+        .commands = commands,
+        .clock = clock,
+        .saveFile = saveFilePath(),
+        .quit = [] { QCoreApplication::exit(0); },
+        .toggleMute = [&commands] { commands.setMuted(!commands.muted()); },
+    };
+    ShopWindow shop(services);
+    const int status = QApplication::exec();
+    // Ending the program closes the MIDI device.
+    commands.send("close MIDI notify");
+    return status;
+}

@@ -1,0 +1,97 @@
+#include "stocking.h"
+
+#include <array>
+#include <string_view>
+
+#include "flavours.h"
+#include "number_text.h"
+
+namespace pantrino {
+namespace {
+
+constexpr double carriage = 500;
+constexpr double piecePrice = 5;
+constexpr double specialPrice = 1000;
+
+enum class Trick { none, squareFunds, hugePopularity };
+
+struct FixedAnswer {
+    std::string_view answer; // empty: anything else
+    std::string_view message;
+    Trick trick;
+};
+
+// Answers that are not the flavour in demand; the first match wins.
+constexpr std::array<FixedAnswer, 4> fixedAnswers{{
+    {"胡麻味", "珈琲味の間違えだと思います。", Trick::none},
+    {"桁外れにいい鯵味", "異常なほど高く売れた。", Trick::squareFunds},
+    {"桁外れに印象に残る鯵味", "異常なほど人気が出た。", Trick::hugePopularity},
+    {"", "売れなかった", Trick::none},
+}};
+
+void playTrick(Trick trick, ShopState& s, World& w) {
+    switch (trick) {
+    case Trick::none:
+        return;
+    case Trick::squareFunds:
+        s.set(Field::kane, s.valueOf(Field::kane) * s.valueOf(Field::kane));
+        break;
+    case Trick::hugePopularity:
+        s.set(Field::nink, s.valueOf(Field::nink) + 1000);
+        break;
+    }
+    // A trick's shop may not be saved: the button stays hidden for the rest of the run.
+    w.hide(Control::Command5);
+}
+
+void sellBatch(const std::string& answer, ShopState& s, World& w) {
+    s.set(Field::kane, s.valueOf(Field::kane) - specialPrice);
+    const int named = flavourNamed(answer);
+    if (named != 0 && s.valueOf(Field::nisy) == named) {
+        w.message("人気が出て完売した");
+        s.set(Field::nink, s.valueOf(Field::nink) + 30);
+        s.set(Field::kane, s.valueOf(Field::kane) + 1200);
+        s.set(Field::nisy, 0);
+        return;
+    }
+    for (const auto& fixed : fixedAnswers) {
+        if (!fixed.answer.empty() && fixed.answer != answer) continue;
+        w.message(fixed.message);
+        playTrick(fixed.trick, s, w);
+        return;
+    }
+}
+
+} // namespace
+
+void stockUp(ShopState& s, World& w) {
+    if (!(s.valueOf(Field::kane) > carriage)) return;
+    const std::string answer = w.input("いくつ買いますか？（一品５G）（輸送費５００G）", "仕入れ", "");
+    if (answer.empty()) return;
+    const auto count = readTypedNumber(answer);
+    if (!count) {
+        w.message("数字を入力してください");
+        return;
+    }
+    const double n = *count;
+    const double limit = 500 + s.valueOf(Field::kane) / 5;
+    if (n > limit) {
+        w.message("予算が足りそうにない");
+        return;
+    }
+    w.show(Control::syoh);
+    s.set(Field::kane, s.valueOf(Field::kane) - piecePrice * n);
+    s.set(Field::sys, s.valueOf(Field::sys) + n);
+    s.set(Field::kane, s.valueOf(Field::kane) - carriage);
+}
+
+void specialStock(ShopState& s, World& w) {
+    w.show(Control::tsp);
+    if (s.valueOf(Field::kane) > specialPrice) {
+        const std::string answer = w.input("何味の商品を仕入れますか？（費用１０００G）", "仕入れ", "味");
+        if (!answer.empty()) sellBatch(answer, s, w);
+    }
+    w.hide(Control::tsp);
+}
+
+} // namespace pantrino

@@ -1,0 +1,56 @@
+#include "title_orders.h"
+
+#include <array>
+#include <string_view>
+
+namespace pantrino {
+namespace {
+
+struct DifficultyChoice {
+    Difficulty difficulty;
+    double popularity;
+    std::string_view extra; // said after the confirmation; empty for none
+};
+
+constexpr std::array<DifficultyChoice, 3> difficulties{{
+    {Difficulty::standard, 0, ""},
+    {Difficulty::easy, 100, ""},
+    {Difficulty::hard, -50, "あと、この難易度ではテストしていません"},
+}};
+
+constexpr std::array<std::string_view, 5> trickLines{
+    "桁外れにいい鯵味　を仕入れると所持金が一気に増える、",
+    "桁外れに印象に残る鯵味　を仕入れると人気度が一気に増える",
+    "この二つは特殊仕入れで仕入れられ保存できなくなる、使うときは少しずつ増やしていった方がいいと思う",
+    "また、クリアしたあとや、どうしてもできないときにしよう",
+    "今回は今までと内容を結構変えてみたけど、どうだったかな？（意外とまだ裏技しかみてない？）",
+};
+
+} // namespace
+
+void startNewGame(ShopState& s, World& w) {
+    w.show(Control::frmMain);
+    w.hide(Control::f0);
+    w.show(Control::F1);
+    s.set(Field::sd, s.drawInt(w, 50));
+    s.set(Field::td, s.drawInt(w, 50));
+    s.set(Field::bd, 100 - s.valueOf(Field::td) - s.valueOf(Field::sd));
+    w.hide(Control::frmMain);
+}
+
+void chooseDifficulty(ShopState& s, World& w, Difficulty difficulty) {
+    for (const auto& choice : difficulties) {
+        if (choice.difficulty != difficulty) continue;
+        s.set(Field::nink, choice.popularity);
+        w.message("難易度を変更しました、ちなみに始めからでないと無効です");
+        if (!choice.extra.empty()) w.message(choice.extra);
+    }
+}
+
+void showTricks(World& w) {
+    for (auto line : trickLines) w.message(line);
+}
+
+void endGame(ShopState& s, World& w) { s.requestTune(w, 6); }
+
+} // namespace pantrino

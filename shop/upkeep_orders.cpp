@@ -1,0 +1,79 @@
+#include "upkeep_orders.h"
+
+#include <array>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pantrino {
+namespace {
+
+using PictureStep = std::pair<Control, bool>; // picture, shown
+
+struct UpkeepOrder {
+    Field level;
+    std::string_view refusalFull;
+    std::string_view refusalNoMoney;
+    std::vector<PictureStep> onSuccess;
+    std::vector<PictureStep> finally;
+};
+
+constexpr double price = 500;
+constexpr double fullLevel = 100;
+
+// Every order first clears these event pictures, in this order.
+constexpr std::array clearedPictures{Control::th, Control::tp, Control::sh, Control::bh, Control::sp, Control::syoh};
+
+const UpkeepOrder& paintOrder() {
+    static const UpkeepOrder o{Field::td,
+                               "これ以上濃くならない",
+                               "ペンキを買う資金がありません（５００G）",
+                               {{Control::tp, true}, {Control::bp, false}, {Control::sp, false}},
+                               {}};
+    return o;
+}
+
+const UpkeepOrder& cleanOrder() {
+    static const UpkeepOrder o{Field::sd,
+                               "汚れが見あたらない",
+                               "十分な資金がありません（５００G）",
+                               {{Control::sp, true}},
+                               {{Control::tp, false}, {Control::bp, false}}};
+    return o;
+}
+
+const UpkeepOrder& exorciseOrder() {
+    static const UpkeepOrder o{Field::bd,
+                               "悪霊の気配が全くしない",
+                               "十分な資金がありません（５００G）",
+                               {{Control::tp, false}, {Control::bp, true}, {Control::sp, false}},
+                               {}};
+    return o;
+}
+
+void apply(World& w, const std::vector<PictureStep>& steps) {
+    for (auto [picture, shown] : steps) w.setVisible(picture, shown);
+}
+
+void give(const UpkeepOrder& order, ShopState& s, World& w) {
+    for (Control c : clearedPictures) w.hide(c);
+    if (s.valueOf(order.level) == fullLevel) {
+        w.message(order.refusalFull);
+    } else if (s.valueOf(Field::kane) < price) {
+        w.message(order.refusalNoMoney);
+    } else {
+        s.set(Field::kane, s.valueOf(Field::kane) - price);
+        s.set(order.level, fullLevel);
+        apply(w, order.onSuccess);
+    }
+    apply(w, order.finally);
+}
+
+} // namespace
+
+void paintSign(ShopState& state, World& world) { give(paintOrder(), state, world); }
+void cleanShop(ShopState& state, World& world) { give(cleanOrder(), state, world); }
+void exorcise(ShopState& state, World& world) { give(exorciseOrder(), state, world); }
+
+} // namespace pantrino

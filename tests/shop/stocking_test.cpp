@@ -1,0 +1,165 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "number_text.h"
+#include "scripted_world.h"
+#include "stocking.h"
+
+namespace pantrino {
+namespace {
+
+using testing::ScriptedWorld;
+
+const std::string stockBox = "input: いくつ買いますか？（一品５G）（輸送費５００G）|仕入れ|";
+const std::string specialBox = "input: 何味の商品を仕入れますか？（費用１０００G）|仕入れ|味";
+
+TEST(StockUp, CountsAgainstTheLimitAndTheFunds) {
+    struct Case {
+        const char* kane;
+        std::vector<std::string> answers; // empty: no box expected
+        std::vector<std::string> seen;
+        const char* kaneAfter;
+        const char* sysAfter;
+    };
+    const Case cases[] = {
+        {"500", {}, {}, "500", "1000"},                                 // not above 500: silent
+        {"500.5", {"10"}, {stockBox, "show syoh"}, "-49.5", "1010"},   // limit 600.1
+        {"2000", {"900"}, {stockBox, "show syoh"}, "-3000", "1900"},   // the limit itself
+        {"2000", {"901"}, {stockBox, "message: 予算が足りそうにない"}, "2000", "1000"},
+        {"2000", {"0"}, {stockBox, "show syoh"}, "1500", "1000"},
+        {"2000", {"-100"}, {stockBox, "show syoh"}, "2000", "900"},
+        {"2000", {"2.5"}, {stockBox, "show syoh"}, "1487.5", "1002.5"},
+        {"2000", {"５００"}, {stockBox, "show syoh"}, "-1000", "1500"},
+        {"2000", {" 20 "}, {stockBox, "show syoh"}, "1400", "1020"},
+        {"2000", {""}, {stockBox}, "2000", "1000"}, // empty or cancelled
+        {"2000", {"abc"}, {stockBox, "message: 数字を入力してください"}, "2000", "1000"},
+        {"2000", {"inf"}, {stockBox, "message: 数字を入力してください"}, "2000", "1000"},
+        {"2000", {"nan"}, {stockBox, "message: 数字を入力してください"}, "2000", "1000"},
+        {"2000", {"1e999"}, {stockBox, "message: 数字を入力してください"}, "2000", "1000"},
+    };
+    for (const auto& c : cases) {
+        ShopState state;
+        ScriptedWorld world;
+        state.setText(Field::kane, c.kane);
+        world.answers.assign(c.answers.begin(), c.answers.end());
+        stockUp(state, world);
+        const std::string label = std::string(c.kane) + (c.answers.empty() ? "" : " " + c.answers[0]);
+        EXPECT_EQ(world.seen, c.seen) << label;
+        EXPECT_EQ(state.text(Field::kane), c.kaneAfter) << label;
+        EXPECT_EQ(state.text(Field::sys), c.sysAfter) << label;
+    }
+}
+
+TEST(StockUp, PictureIsShownBeforeTheFundsChange) {
+    struct Probe : ScriptedWorld {
+        ShopState* s = nullptr;
+        std::string kaneWhenShown;
+        void setVisible(Control c, bool v) override {
+            if (c == Control::syoh) kaneWhenShown = s->text(Field::kane);
+            ScriptedWorld::setVisible(c, v);
+        }
+    } probe;
+    ShopState state;
+    probe.s = &state;
+    probe.answers = {"10"};
+    stockUp(state, probe);
+    EXPECT_EQ(probe.kaneWhenShown, "2000");
+}
+
+TEST(StockUp, HugeNegativeCountsSaturateAndStayReadable) {
+    ShopState state;
+    ScriptedWorld world;
+    world.answers = {"-1e308"};
+    stockUp(state, world);
+    EXPECT_TRUE(readNumber(state.text(Field::kane)).has_value() || valueOf(state.text(Field::kane)) > 0);
+    EXPECT_EQ(state.valueOf(Field::kane), std::numeric_limits<double>::max());
+    EXPECT_TRUE(std::isfinite(state.valueOf(Field::sys)));
+}
+
+struct SpecialCase {
+    const char* name;
+    const char* kane;
+    const char* nisy;
+    std::vector<std::string> answers;
+    std::vector<std::string> seen; // between "show tsp" and "hide tsp"
+    const char* kaneAfter;
+    const char* ninkAfter;
+    const char* nisyAfter;
+    bool saveHidden;
+};
+
+class SpecialStockTest : public ::testing::TestWithParam<SpecialCase> {};
+
+TEST_P(SpecialStockTest, SeenAndFields) {
+    const SpecialCase& c = GetParam();
+    ShopState state;
+    ScriptedWorld world;
+    state.setText(Field::kane, c.kane);
+    state.setText(Field::nisy, c.nisy);
+    world.answers.assign(c.answers.begin(), c.answers.end());
+    specialStock(state, world);
+    std::vector<std::string> expected{"show tsp"};
+    expected.insert(expected.end(), c.seen.begin(), c.seen.end());
+    if (c.saveHidden) expected.push_back("hide Command5");
+    expected.push_back("hide tsp");
+    EXPECT_EQ(world.seen, expected);
+    EXPECT_EQ(state.text(Field::kane), c.kaneAfter);
+    EXPECT_EQ(state.text(Field::nink), c.ninkAfter);
+    EXPECT_EQ(state.text(Field::nisy), c.nisyAfter);
+}
+
+const std::string soldOut = "message: 人気が出て完売した";
+const std::string unsold = "message: 売れなかった";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SpecialStockTest,
+    ::testing::Values(
+        SpecialCase{"notAbove1000", "1000", "1", {}, {}, "1000", "0", "1", false},
+        SpecialCase{"cancelled", "2000", "1", {""}, {specialBox}, "2000", "0", "1", false},
+        SpecialCase{"coffee", "2000", "1", {"コーヒー味"}, {specialBox, soldOut}, "2200", "30", "0", false},
+        SpecialCase{"coffeeKanji", "2000", "1", {"珈琲味"}, {specialBox, soldOut}, "2200", "30", "0", false},
+        SpecialCase{"coffeeLong", "2000", "1", {"コーヒー味のやつ"}, {specialBox, soldOut}, "2200", "30", "0", false},
+        SpecialCase{"herbKana", "2000", "2", {"やくそう味の"}, {specialBox, soldOut}, "2200", "30", "0", false},
+        SpecialCase{"fresh", "2000", "3", {"さわやかな味"}, {specialBox, soldOut}, "2200", "30", "0", false},
+        SpecialCase{"chilli", "2000", "4", {"トウガラシ味"}, {specialBox, soldOut}, "2200", "30", "0", false},
+        SpecialCase{"cheese", "2000", "5", {"チーズ味"}, {specialBox, soldOut}, "2200", "30", "0", false},
+        SpecialCase{"wrongFlavour", "2000", "5", {"コーヒー味"}, {specialBox, unsold}, "1000", "0", "5", false},
+        SpecialCase{"noDemand", "2000", "0", {"チーズ味"}, {specialBox, unsold}, "1000", "0", "0", false},
+        SpecialCase{"notNormalised", "2000", "5", {"チーズ味 "}, {specialBox, unsold}, "1000", "0", "5", false},
+        SpecialCase{"defaultAnswer", "2000", "5", {"味"}, {specialBox, unsold}, "1000", "0", "5", false},
+        SpecialCase{"sesame", "2000", "1", {"胡麻味"}, {specialBox, "message: 珈琲味の間違えだと思います。"}, "1000",
+                    "0", "1", false},
+        SpecialCase{"squareFunds", "3000", "0", {"桁外れにいい鯵味"}, {specialBox, "message: 異常なほど高く売れた。"},
+                    "4000000", "0", "0", true},
+        SpecialCase{"hugePopularity", "3000", "0", {"桁外れに印象に残る鯵味"},
+                    {specialBox, "message: 異常なほど人気が出た。"}, "2000", "1000", "0", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpecialStock, RightFlavourTwiceSellsOutOnce) {
+    ShopState state;
+    ScriptedWorld world;
+    state.setText(Field::nisy, "3");
+    world.answers = {"さわやか味", "さわやか味"};
+    specialStock(state, world);
+    specialStock(state, world);
+    EXPECT_EQ(world.messages(), (std::vector<std::string>{"人気が出て完売した", "売れなかった"}));
+    EXPECT_EQ(state.text(Field::kane), "1200");
+}
+
+TEST(SpecialStock, RepeatedSquaringSaturatesAtTheLargestFunds) {
+    ShopState state;
+    ScriptedWorld world;
+    for (int i = 0; i < 12; ++i) world.answers.push_back("桁外れにいい鯵味");
+    for (int i = 0; i < 12; ++i) {
+        state.setText(Field::kane, state.text(Field::kane)); // each round trips through its text
+        specialStock(state, world);
+        ASSERT_TRUE(std::isfinite(state.valueOf(Field::kane))) << i;
+    }
+    EXPECT_EQ(state.valueOf(Field::kane), std::numeric_limits<double>::max());
+    EXPECT_EQ(valueOf(state.text(Field::kane)), std::numeric_limits<double>::max());
+}
+
+} // namespace
+} // namespace pantrino

@@ -1,0 +1,94 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "number_text.h"
+
+namespace pantrino {
+namespace {
+
+constexpr double largest = std::numeric_limits<double>::max();
+
+TEST(NumberText, TextOfWritesWholeNumbersPlainAndOthersShortest) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {2000, "2000"},
+        {-950, "-950"},
+        {-50, "-50"},
+        {1000000, "1000000"},
+        {999999999999999, "999999999999999"},
+        {12.5, "12.5"},
+        {-0.5, "-0.5"},
+        {0.1, "0.1"},
+        {1e15, "1e+15"},
+        {1e300, "1e+300"},
+        {std::numeric_limits<double>::infinity(), "1.7976931348623157e+308"},
+        {-std::numeric_limits<double>::infinity(), "-1.7976931348623157e+308"},
+        {std::nan(""), "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(textOf(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, EveryWrittenTextReadsBack) {
+    const double values[] = {0, 1, -1, 2000, 12.5, -950, 1.0 / 3, 4e15, 123456789.125, 1e-300, largest, -largest,
+                             50000.5, 3.9999999999999996};
+    for (double v : values) {
+        const std::string t = textOf(v);
+        EXPECT_EQ(valueOf(t), v) << t;
+        ASSERT_TRUE(readNumber(t).has_value()) << t;
+        EXPECT_EQ(*readNumber(t), v) << t;
+    }
+}
+
+TEST(NumberText, ValueOfReadsTheLeadingNumber) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"100", 100},     {"99.5", 99.5}, {"-50", -50},     {" 7 ", 7},  {"+3", 3},
+        {"12abc", 12},    {"abc", 0},     {"", 0},          {"Label3", 0}, {"1e999", largest},
+        {"-1e999", -largest}, {"1e-999", 0}, {"nan", 0},    {"inf", 0},  {"+-3", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(valueOf(c.text), c.value) << c.text;
+}
+
+TEST(NumberText, TypedCountsAcceptFullWidthFormsAndRejectNonNumbers) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"500", 500},
+        {"５００", 500},
+        {"－１００", -100},
+        {"＋５", 5},
+        {"１２．５", 12.5},
+        {"　３０　", 30},
+        {"  42\t", 42},
+        {"0", 0},
+        {"-100", -100},
+        {"1e3", 1000},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e999", std::nullopt},
+        {"", std::nullopt},
+        {"　", std::nullopt},
+        {"五", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1 2", std::nullopt},
+        {"ａ", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(readTypedNumber(c.text), c.value) << c.text;
+}
+
+} // namespace
+} // namespace pantrino

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace pantrino {
+
+// Stands in for the multimedia command strings: takes the same texts ("open <file> alias MIDI",
+// "play MIDI notify", "close MIDI notify") and returns 0 on success, an error code otherwise.
+class CommandStrings {
+public:
+    virtual ~CommandStrings() = default;
+    virtual int send(std::string_view command) = 0;
+};
+
+// Result codes other than success.
+enum CommandResult : int {
+    commandOk = 0,
+    commandUnknown = 257,      // not a command we know
+    commandUnknownAlias = 263, // a device alias that was never opened
+    commandFileFailed = 275,   // the file is missing or cannot be read as MIDI
+    commandNoDevice = 296,     // no synthesizer to play on
+};
+
+} // namespace pantrino

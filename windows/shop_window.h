@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <QTimer>
+#include <QWidget>
+
+#include "game_services.h"
+#include "layout_builder.h"
+#include "qt_world.h"
+#include "shop_state.h"
+
+namespace pantrino {
+
+class FrmMain;
+class TitleWindow;
+
+// F1, the shop: owns the game's one ShopState, shows it on its labels, and starts every order.
+class ShopWindow : public QWidget {
+public:
+    // Made hidden; making it shows the title window.
+    explicit ShopWindow(GameServices& services);
+    ~ShopWindow() override;
+
+    ShopState& state() { return state_; }
+    QWidget* control(std::string_view name) const;
+    TitleWindow& title() { return *title_; }
+    FrmMain* musicWindow() { return music_.get(); }
+    QTimer& timer1() { return timer1_; }
+
+    // One beat of Timer1: the first makes the music window; each copies its status line into ot.
+    void tick();
+    // A click on a button or picture of this window.
+    void click(std::string_view name);
+    // "ゲーム終了", and closing either window through its frame.
+    void endProgram();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    GameServices& services_;
+    ShopState state_;
+    ControlRegistry registry_;
+    ControlMap controls_;
+    std::unique_ptr<QtWorld> world_;
+    std::unique_ptr<FrmMain> music_;
+    std::unique_ptr<TitleWindow> title_;
+    QTimer timer1_;
+};
+
+} // namespace pantrino

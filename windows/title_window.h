@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include <QWidget>
+
+#include "game_services.h"
+#include "layout_builder.h"
+#include "qt_world.h"
+#include "shop_state.h"
+
+namespace pantrino {
+
+// f0, the title: new game, continue, tricks and difficulty. It writes into the shop's state directly.
+class TitleWindow : public QWidget {
+public:
+    TitleWindow(ShopState& state, GameServices& services, ControlRegistry& registry,
+                std::function<void()> endProgram);
+
+    QWidget* control(std::string_view name) const;
+    void click(std::string_view name);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ShopState& state_;
+    GameServices& services_;
+    std::function<void()> endProgram_;
+    ControlMap controls_;
+    std::unique_ptr<QtWorld> world_;
+};
+
+} // namespace pantrino
