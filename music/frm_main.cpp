@@ -1,0 +1,127 @@
+#include "frm_main.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "tune_commands.h"
+#include "tunes.h"
+#include "twips.h"
+
+namespace pantrino {
+
+namespace {
+
+// Off the taskbar, no maximise button, and never taking the focus: a request shows the window while
+// the player is usually answering a message box.
+constexpr Qt::WindowFlags musicWindowFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                                             Qt::WindowDoesNotAcceptFocus;
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
+}
+
+} // namespace
+
+FrmMain::FrmMain(ShopState& state, CommandStrings& commands, Clock& clock, QWidget* parent)
+    : QWidget(parent, musicWindowFlags), state_(state), commands_(commands), clock_(clock) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("formusic"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Closing this window must never end the game.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // The client area lies beyond the right edge of a small screen; the controls lie below it.
+    setGeometry(QRect(twipsPoint(17415, 6600), twipsSize(1560, 285)));
+
+    cmdPlay_ = makeButton(this, "cmdPlay", QStringLiteral("再生"), twipsRect(960, 1080, 1455, 375));
+    cmdStop_ = makeButton(this, "cmdStop", QStringLiteral("停止"), twipsRect(960, 1440, 1455, 375));
+    setTabOrder(cmdPlay_, cmdStop_);
+    connect(cmdPlay_, &QPushButton::clicked, this, &FrmMain::clickPlay);
+    connect(cmdStop_, &QPushButton::clicked, this, &FrmMain::clickStop);
+
+    lblTime_ = new QLabel(QStringLiteral("ただいま0ms演奏中！(1回目)"), this);
+    lblTime_->setObjectName(QStringLiteral("lblTime"));
+    lblTime_->setAlignment(Qt::AlignCenter);
+    lblTime_->setGeometry(twipsRect(360, 1320, 2295, 180));
+    lblTime_->adjustSize();
+
+    music_.playCount = 1;
+    music_.startTick = now();
+    music_.playing = 1;
+    startTune(mainTune);
+
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer1_.setInterval(1);
+    connect(&timer1_, &QTimer::timeout, this, &FrmMain::tick);
+    timer1_.start();
+}
+
+QString FrmMain::statusText() const {
+    return lblTime_->text();
+}
+
+void FrmMain::tick() {
+    // Uses nowTick as the previous tick left it.
+    if (music_.nowTick - music_.startTick >= mainTuneLengthMs) {
+        ++music_.playCount;
+        startTune(mainTune);
+        music_.startTick = now();
+    }
+
+    if (music_.playing == 1) music_.nowTick = now();
+
+    const QString status = QStringLiteral("ただいま") + QString::number(music_.nowTick - music_.startTick) +
+                           QStringLiteral("(ms)演奏中！(") + QString::number(music_.playCount) +
+                           QStringLiteral("回目)");
+    if (status != lblTime_->text()) {
+        lblTime_->setText(status);
+        lblTime_->adjustSize();
+    }
+
+    for (const auto& request : tuneRequests) {
+        if (state_.valueOf(Field::oh) != request.code) continue;
+        music_.startTick = now();
+        music_.playing = 1;
+        startTune(request.file);
+        state_.set(Field::oh, 0);
+        hide();
+    }
+
+    if (state_.valueOf(Field::oh) == stopRequest) stop();
+}
+
+void FrmMain::clickPlay() {
+    music_.startTick = now();
+    music_.playing = 1;
+    startTune(mainTune);
+}
+
+void FrmMain::clickStop() {
+    stop();
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    music_.lastResult = commands_.send(closeCommand);
+    QWidget::closeEvent(event);
+}
+
+void FrmMain::startTune(std::string_view file) {
+    music_.lastResult = commands_.send(closeCommand);
+    music_.lastResult = commands_.send(openCommand(file));
+    music_.lastResult = commands_.send(playCommand);
+}
+
+void FrmMain::stop() {
+    music_.playing = 0;
+    music_.nowTick = 0;
+    music_.startTick = 0;
+    music_.lastResult = commands_.send(closeCommand);
+    music_.playCount = 1;
+}
+
+} // namespace pantrino

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <string_view>
+
+#include "clock.h"
+#include "command_strings.h"
+#include "music_state.h"
+#include "shop_state.h"
+
+class QLabel;
+class QPushButton;
+
+namespace pantrino {
+
+// The tiny music window the player never normally sees: starts the main tune when made, restarts it
+// when its time is up and switches tunes when a rule writes a request into oh.
+class FrmMain : public QWidget {
+    Q_OBJECT
+
+  public:
+    FrmMain(ShopState& state, CommandStrings& commands, Clock& clock, QWidget* parent = nullptr);
+
+    const MusicState& music() const { return music_; }
+    // The status line the shop window mirrors into ot.
+    QString statusText() const;
+
+    // One beat of Timer1: loop, clock, status line, requests 1 to 3, then the stop.
+    void tick();
+    void clickPlay();
+    void clickStop();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void startTune(std::string_view file);
+    void stop();
+    std::int64_t now() { return static_cast<std::int64_t>(clock_.nowMs()); }
+
+    ShopState& state_;
+    CommandStrings& commands_;
+    Clock& clock_;
+    MusicState music_;
+
+    QPushButton* cmdStop_;
+    QPushButton* cmdPlay_;
+    QLabel* lblTime_;
+    QTimer timer1_;
+};
+
+} // namespace pantrino

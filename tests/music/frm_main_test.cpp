@@ -1,0 +1,318 @@
+#include "frm_main.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fake_clock.h"
+#include "recording_commands.h"
+
+namespace pantrino {
+namespace {
+
+using testing::FakeClock;
+using testing::RecordingCommands;
+using Commands = std::vector<std::string>;
+
+const std::string close = "close MIDI notify";
+const std::string play = "play MIDI notify";
+
+Commands startOf(const std::string& file) {
+    return {close, "open " + file + " alias MIDI", play};
+}
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "music_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The main tune's length as the game states it.
+constexpr std::uint64_t mainTuneLength = 273934;
+
+// Public helpers, so that tables of cases can drive the window through them.
+class MusicWindow : public ::testing::Test {
+  public:
+    static void SetUpTestSuite() { application(); }
+
+    // A steady clock's value is large: the first tick must not mistake it for a running time.
+    FakeClock clock{5'000'000'000};
+    RecordingCommands commands;
+    ShopState state;
+    std::unique_ptr<FrmMain> window;
+
+    FrmMain& make() {
+        window = std::make_unique<FrmMain>(state, commands, clock);
+        return *window;
+    }
+    void tickAfter(std::uint64_t ms) {
+        clock.advance(ms);
+        window->tick();
+    }
+    // What requestTune does through the world.
+    void request(int code) {
+        state.set(Field::oh, code);
+        window->show();
+    }
+    // Runs the main tune up to its restart, so that playCount is 2.
+    void loopOnce() {
+        tickAfter(mainTuneLength);
+        window->tick();
+        ASSERT_EQ(window->music().playCount, 2);
+    }
+    void clickButton(const char* name) { window->findChild<QPushButton*>(name)->click(); }
+    std::int64_t now() const { return static_cast<std::int64_t>(clock.now); }
+};
+
+TEST_F(MusicWindow, IsMadeHiddenAtItsPlacePlayingTheMainTune) {
+    make();
+    EXPECT_EQ(commands.take(), startOf("01NATSUNOKOMACHI.mid"));
+    EXPECT_EQ(window->music().playCount, 1);
+    EXPECT_EQ(window->music().playing, 1);
+    EXPECT_EQ(window->music().startTick, now());
+    EXPECT_EQ(window->statusText(), QStringLiteral("ただいま0ms演奏中！(1回目)"));
+
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("formusic"));
+    EXPECT_EQ(window->geometry(), QRect(1161, 440, 104, 19));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    const auto* stop = window->findChild<QPushButton*>("cmdStop");
+    const auto* start = window->findChild<QPushButton*>("cmdPlay");
+    ASSERT_TRUE(stop && start && window->findChild<QLabel*>("lblTime"));
+    EXPECT_EQ(stop->text(), QStringLiteral("停止"));
+    EXPECT_EQ(start->text(), QStringLiteral("再生"));
+    EXPECT_GE(stop->y(), window->height());
+}
+
+TEST_F(MusicWindow, StatusLineCountsMillisecondsFromTheClockNotFromTicks) {
+    make();
+    tickAfter(0);
+    EXPECT_EQ(window->statusText(), QStringLiteral("ただいま0(ms)演奏中！(1回目)"));
+    for (int i = 0; i < 3; ++i)
+        window->tick();
+    tickAfter(1234);
+    EXPECT_EQ(window->statusText(), QStringLiteral("ただいま1234(ms)演奏中！(1回目)"));
+    EXPECT_TRUE(commands.take() == startOf("01NATSUNOKOMACHI.mid"));
+}
+
+struct RequestCase {
+    const char* name;
+    int code;
+    bool requested; // written by requestTune, which also shows the window
+    Commands sent;
+    std::string ohAfter;
+    bool visibleAfter;
+    int playCountAfter;
+    int playingAfter;
+};
+
+// Each case starts with the main tune looped once (playCount 2), so that a request that wrongly
+// touches playCount shows.
+TEST_F(MusicWindow, ServesEachRequestOnItsNextTick) {
+    const std::vector<RequestCase> cases = {
+        {"nothing", 0, false, {}, "0", false, 2, 1},
+        {"unknown code", 4, false, {}, "4", false, 2, 1},
+        {"main tune", 1, true, startOf("01NATSUNOKOMACHI.mid"), "0", false, 2, 1},
+        {"forced sale", 2, true, startOf("sinden.mid"), "0", false, 2, 1},
+        {"buy-back", 3, true, startOf("01happyhip.mid"), "0", false, 2, 1},
+        {"stop", 6, true, {close}, "6", true, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.set(Field::oh, 0);
+        make();
+        loopOnce();
+        commands.take();
+        if (c.requested)
+            request(c.code);
+        else
+            state.set(Field::oh, c.code);
+        EXPECT_EQ(window->isVisible(), c.requested);
+
+        tickAfter(40);
+        EXPECT_EQ(commands.take(), c.sent);
+        EXPECT_EQ(state.text(Field::oh), c.ohAfter);
+        EXPECT_EQ(window->isVisible(), c.visibleAfter);
+        EXPECT_EQ(window->music().playCount, c.playCountAfter);
+        EXPECT_EQ(window->music().playing, c.playingAfter);
+        if (c.code >= 1 && c.code <= 3) {
+            EXPECT_EQ(window->music().startTick, now());
+        }
+    }
+}
+
+TEST_F(MusicWindow, StopRequestStaysInOhAndKeepsTheMusicClosed) {
+    make();
+    request(6);
+    tickAfter(10);
+    commands.take();
+    tickAfter(10);
+    EXPECT_EQ(commands.take(), Commands{close});
+    EXPECT_EQ(state.text(Field::oh), "6");
+    EXPECT_EQ(window->music().startTick, 0);
+    EXPECT_EQ(window->music().nowTick, 0);
+}
+
+struct LoopCase {
+    const char* name;
+    std::uint64_t afterRequest; // ms from the forced sale's start to the tick that sets nowTick
+    bool restarts;
+};
+
+// The loop test reads nowTick as the previous tick left it, so it fires on the tick after the time is up.
+TEST_F(MusicWindow, MainTuneReturnsWhenItsTimeIsUpWhicheverTuneIsPlaying) {
+    const std::vector<LoopCase> cases = {
+        {"a millisecond short", 273933, false},
+        {"exactly on time", 273934, true},
+        {"long after", 400000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        make();
+        tickAfter(5);
+        request(2);
+        tickAfter(5);
+        ASSERT_EQ(commands.take().back(), play);
+        const std::int64_t saleStart = now();
+
+        tickAfter(c.afterRequest);
+        EXPECT_TRUE(commands.take().empty());
+        window->tick();
+        if (c.restarts) {
+            EXPECT_EQ(commands.take(), startOf("01NATSUNOKOMACHI.mid"));
+            EXPECT_EQ(window->music().playCount, 2);
+            EXPECT_EQ(window->music().startTick, now());
+            window->tick();
+            EXPECT_EQ(window->statusText(), QStringLiteral("ただいま0(ms)演奏中！(2回目)"));
+        } else {
+            EXPECT_TRUE(commands.take().empty());
+            EXPECT_EQ(window->music().playCount, 1);
+            EXPECT_EQ(window->music().startTick, saleStart);
+        }
+    }
+}
+
+struct FreshStartCase {
+    const char* name;
+    std::function<void(MusicWindow&)> start; // leaves nowTick unset or 0 and startTick at the clock
+};
+
+// Against a large clock value an unset nowTick gives a negative running time, never a restart.
+TEST_F(MusicWindow, NoRestartWhileNowTickIsStillUnset) {
+    const std::vector<FreshStartCase> cases = {
+        {"at creation", [](MusicWindow&) {}},
+        {"play after stop",
+         [](MusicWindow& t) {
+             t.clickButton("cmdStop");
+             t.tickAfter(7);
+             t.clickButton("cmdPlay");
+         }},
+        {"request after the stop request",
+         [](MusicWindow& t) {
+             t.request(6);
+             t.tickAfter(7);
+             t.request(1);
+             t.tickAfter(7);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.set(Field::oh, 0);
+        make();
+        c.start(*this);
+        commands.take();
+        tickAfter(3);
+        tickAfter(3);
+        EXPECT_TRUE(commands.take().empty());
+        EXPECT_EQ(window->music().playCount, 1);
+        EXPECT_EQ(window->statusText(), QStringLiteral("ただいま6(ms)演奏中！(1回目)"));
+    }
+}
+
+struct StopCase {
+    const char* name;
+    std::function<void(MusicWindow&)> stop;
+};
+
+TEST_F(MusicWindow, AfterAStopTheStatusLineShowsNoTimeAndTheFirstRound) {
+    const std::vector<StopCase> cases = {
+        {"stop button", [](MusicWindow& t) { t.clickButton("cmdStop"); }},
+        {"game end",
+         [](MusicWindow& t) {
+             t.request(6);
+             t.tickAfter(1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.set(Field::oh, 0);
+        make();
+        loopOnce();
+        tickAfter(900);
+        commands.take();
+        c.stop(*this);
+        EXPECT_EQ(commands.take(), Commands{close});
+        EXPECT_EQ(window->music().playing, 0);
+        EXPECT_EQ(window->music().playCount, 1);
+
+        state.set(Field::oh, 0);
+        tickAfter(5000);
+        EXPECT_EQ(window->statusText(), QStringLiteral("ただいま0(ms)演奏中！(1回目)"));
+        tickAfter(mainTuneLength);
+        window->tick();
+        EXPECT_TRUE(commands.take().empty());
+    }
+}
+
+TEST_F(MusicWindow, PlayButtonStartsTheMainTuneAfresh) {
+    make();
+    clickButton("cmdStop");
+    tickAfter(100);
+    commands.take();
+    clickButton("cmdPlay");
+    EXPECT_EQ(commands.take(), startOf("01NATSUNOKOMACHI.mid"));
+    EXPECT_EQ(window->music().playing, 1);
+    EXPECT_EQ(window->music().startTick, now());
+    tickAfter(30);
+    EXPECT_EQ(window->statusText(), QStringLiteral("ただいま30(ms)演奏中！(1回目)"));
+}
+
+TEST_F(MusicWindow, ClosingTheWindowClosesTheDevice) {
+    make();
+    request(1);
+    commands.take();
+    window->close();
+    EXPECT_EQ(commands.take(), Commands{close});
+}
+
+TEST_F(MusicWindow, KeepsTheLatestResultAndGoesOnWhenTheDeviceFails) {
+    commands.results = {{"open 01NATSUNOKOMACHI.mid alias MIDI", commandFileFailed},
+                        {"play MIDI notify", commandUnknownAlias}};
+    make();
+    EXPECT_EQ(window->music().lastResult, commandUnknownAlias);
+    EXPECT_EQ(window->music().playing, 1);
+    tickAfter(20);
+    EXPECT_EQ(window->statusText(), QStringLiteral("ただいま20(ms)演奏中！(1回目)"));
+}
+
+// The player is usually answering a message box when a request shows the music window. The offscreen
+// platform activates every window it shows, so this checks what the window asks of the window system.
+TEST_F(MusicWindow, AsksNotToBeActivatedWhenARequestShowsIt) {
+    make();
+    request(2);
+    ASSERT_TRUE(window->windowHandle());
+    EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(window->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_EQ(window->windowType(), Qt::Tool);
+}
+
+} // namespace
+} // namespace pantrino
