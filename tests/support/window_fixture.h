@@ -1,0 +1,78 @@
+#pragma once
+
+// A shop window made with doubles: scripted boxes and draws, a recording command layer, a fake clock.
+
+#include <filesystem>
+#include <memory>
+
+#include <QApplication>
+#include <QLabel>
+
+#include "fake_clock.h"
+#include "recording_commands.h"
+#include "scripted_world.h"
+#include "shop_window.h"
+
+namespace pantrino::testing {
+
+inline QApplication& testApp() {
+    static int argc = 1;
+    static char name[] = "pantrino-tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The boxes of every window go to one script.
+class ForwardingDialogs : public Dialogs {
+public:
+    explicit ForwardingDialogs(ScriptedWorld& script) : script_(script) {}
+    void message(std::string_view t) override { script_.message(t); }
+    bool askYesNo(std::string_view t, std::string_view title) override { return script_.askYesNo(t, title); }
+    std::string input(std::string_view p, std::string_view t, std::string_view d) override {
+        return script_.input(p, t, d);
+    }
+
+private:
+    ScriptedWorld& script_;
+};
+
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(ScriptedWorld& script) : script_(script) {}
+    void seed() override { ++seeded; }
+    double uniform() override { return script_.uniform(); }
+    int seeded = 0;
+
+private:
+    ScriptedWorld& script_;
+};
+
+struct WindowFixture {
+    ScriptedWorld script;
+    ScriptedRandom random{script};
+    RecordingCommands commands;
+    FakeClock clock{1000};
+    int quits = 0;
+    GameServices services{
+        .makeDialogs = [this](QWidget*) { return std::make_unique<ForwardingDialogs>(script); },
+        .random = random,
+        .commands = commands,
+        .clock = clock,
+        .saveFile = std::filesystem::temp_directory_path() / "pantrino-window-test-none.dat",
+        .quit = [this] { ++quits; },
+    };
+    std::unique_ptr<ShopWindow> shop;
+
+    WindowFixture() {
+        testApp();
+        shop = std::make_unique<ShopWindow>(services);
+    }
+
+    QString labelText(std::string_view name) const {
+        auto* label = qobject_cast<QLabel*>(shop->control(name));
+        return label ? label->text() : QString();
+    }
+};
+
+} // namespace pantrino::testing

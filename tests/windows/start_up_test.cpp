@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "frm_main.h"
+#include "title_window.h"
+#include "window_fixture.h"
+
+namespace pantrino {
+namespace {
+
+using testing::WindowFixture;
+
+TEST(StartUp, TitleShownShopHiddenGeneratorSeededOnce) {
+    WindowFixture f;
+    EXPECT_TRUE(f.shop->title().isVisible());
+    EXPECT_EQ(f.shop->title().windowTitle(), QStringLiteral("タイトル"));
+    EXPECT_FALSE(f.shop->isVisible());
+    EXPECT_EQ(f.random.seeded, 1);
+    EXPECT_TRUE(f.shop->timer1().isActive());
+    EXPECT_EQ(f.shop->timer1().interval(), 1);
+}
+
+TEST(StartUp, FirstTickMakesTheHiddenMusicWindowWhichStartsTheMainTune) {
+    WindowFixture f;
+    EXPECT_EQ(f.shop->musicWindow(), nullptr);
+    f.shop->tick();
+    ASSERT_NE(f.shop->musicWindow(), nullptr);
+    EXPECT_FALSE(f.shop->musicWindow()->isVisible());
+    EXPECT_EQ(f.commands.sent, (std::vector<std::string>{"close MIDI notify",
+                                                         "open 01NATSUNOKOMACHI.mid alias MIDI", "play MIDI notify"}));
+    f.shop->tick();
+    EXPECT_EQ(f.shop->state().text(Field::ot), f.shop->musicWindow()->statusText().toStdString());
+    EXPECT_EQ(f.labelText("ot"), f.shop->musicWindow()->statusText());
+}
+
+TEST(StartUp, FreshStatusBoard) {
+    WindowFixture f;
+    const std::pair<const char*, const char*> board[] = {{"tks", "1"}, {"kane", "2000"}, {"sys", "1000"}, {"rks", "0"},
+                                                          {"Label2", "日数"}, {"Label1", "資金"}, {"Label5", "品数"},
+                                                          {"Label4", "売数"}};
+    for (auto [name, text] : board) EXPECT_EQ(f.labelText(name), QString::fromUtf8(text)) << name;
+}
+
+TEST(StartUp, LabelsFollowEveryWriteHiddenOnesToo) {
+    WindowFixture f;
+    f.shop->state().set(Field::kane, -950);
+    f.shop->state().set(Field::bd, 12.5);
+    EXPECT_EQ(f.labelText("kane"), QStringLiteral("-950"));
+    EXPECT_EQ(f.labelText("bd"), QStringLiteral("12.5"));
+}
+
+TEST(TitleWindow, DifficultyButtonsWriteThePopularityOfTheShop) {
+    WindowFixture f;
+    f.shop->title().click("Command6");
+    f.shop->title().click("Command7");
+    EXPECT_EQ(f.shop->state().text(Field::nink), "-50");
+    EXPECT_EQ(f.labelText("nink"), QStringLiteral("-50"));
+    EXPECT_EQ(f.script.messages().size(), 3u);
+}
+
+TEST(TitleWindow, TricksButtonIsOutOfSightAtTheFirstSize) {
+    WindowFixture f;
+    QWidget* tricks = f.shop->title().control("Command4");
+    ASSERT_NE(tricks, nullptr);
+    EXPECT_GE(tricks->geometry().top(), f.shop->title().height());
+    f.shop->title().click("Command4");
+    EXPECT_EQ(f.script.messages().size(), 5u);
+}
+
+TEST(TitleWindow, NewGameOpensTheShopForGood) {
+    WindowFixture f;
+    f.shop->tick();
+    f.script.drawInts({{10, 50}, {20, 50}});
+    f.shop->title().click("Command2");
+    EXPECT_FALSE(f.shop->title().isVisible());
+    EXPECT_TRUE(f.shop->isVisible());
+    EXPECT_FALSE(f.shop->musicWindow()->isVisible());
+    EXPECT_EQ(f.shop->state().text(Field::bd), "70");
+    EXPECT_EQ(f.shop->windowTitle(), QStringLiteral("Pantrino"));
+}
+
+TEST(ShopWindow, GameEndAsksForTheStopAndEnds) {
+    WindowFixture f;
+    f.shop->tick();
+    qobject_cast<QPushButton*>(f.shop->control("Command7"))->click();
+    EXPECT_EQ(f.shop->state().text(Field::oh), "6");
+    EXPECT_EQ(f.quits, 1);
+}
+
+TEST(ShopWindow, ClosingEitherWindowEndsLikeGameEnd) {
+    WindowFixture f;
+    f.shop->title().close();
+    EXPECT_EQ(f.quits, 1);
+    EXPECT_EQ(f.shop->state().text(Field::oh), "6");
+    f.shop->close();
+    EXPECT_EQ(f.quits, 2);
+}
+
+TEST(ShopWindow, OrderButtonsStartTheirOrders) {
+    WindowFixture f;
+    f.shop->state().setText(Field::sd, "10");
+    qobject_cast<QPushButton*>(f.shop->control("Command2"))->click();
+    EXPECT_EQ(f.labelText("kane"), QStringLiteral("1500"));
+    EXPECT_TRUE(f.shop->control("sp")->isVisibleTo(f.shop.get()));
+}
+
+TEST(ShopWindow, FocusOrderFollowsTheTabIndexes) {
+    WindowFixture f;
+    const char* order[] = {"Command1", "Command2", "Command3", "Command4", "Command5",
+                           "Command6", "toks",     "kahok",    "Command7"};
+    // The next control that takes the focus by Tab.
+    auto nextTabStop = [](QWidget* w) {
+        do w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        EXPECT_EQ(nextTabStop(f.shop->control(order[i])), f.shop->control(order[i + 1])) << order[i];
+}
+
+} // namespace
+} // namespace pantrino
