@@ -100,7 +100,7 @@ TEST_F(MusicWindow, StatusLineCountsMillisecondsFromTheClockNotFromTicks) {
         window->tick();
     tickAfter(1234);
     EXPECT_EQ(window->statusText(), QStringLiteral("ただいま1234(ms)演奏中！(1回目)"));
-    EXPECT_TRUE(commands.take() == startOf("01NATSUNOKOMACHI.mid"));
+    EXPECT_EQ(commands.take(), startOf("01NATSUNOKOMACHI.mid"));
 }
 
 struct RequestCase {
