@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+
+// The window icon: a little shop front with a striped awning under a golden signboard.
+namespace icons {
+
+// Hand-placed pixels in at most 16 colours, for the 16 and 32 pixel sizes.
+QImage pixelShop(int size);
+
+// The same shop painted smoothly in full colour, for the desktop's larger sizes.
+QImage paintedShop(int size);
+
+} // namespace icons
