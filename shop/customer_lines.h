@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace pantrino::customer_lines {
+
+// The stock voice, heard while fewer than 10 goods are left.
+inline constexpr std::string_view stockLow = "とりあえず商品をもっとちゃんと仕入れようよ";
+inline constexpr std::string_view nothingToBuy = "何も買う物がなくてどうする";
+
+struct CleanlinessRemark {
+    std::string_view text;
+    bool skipsSignboard; // the customer leaves before looking at the signboard
+};
+
+// Indexed by the second draw, j.
+inline constexpr std::array<CleanlinessRemark, 4> cleanliness{{
+    {"食品を扱っているんだからもっときれいにした方がいいよ", false},
+    {"なんか、清潔感がないから買わないにしよ・・・", true},
+    {"汚れが結構目立つんですけど・・・・", true},
+    {"冒険者としての直感でここの食品は危険だ", false},
+}};
+
+// Indexed by j.
+inline constexpr std::array<std::string_view, 4> signboard{
+    "ここの店目立たない気がする",
+    "もっと目立つ看板にしろ、わかりずらいぞ",
+    "看板をもっと濃くしてほしいな",
+    "そうだねーーー、店の内装は結構いい感じなんだよ、茶色を基調にしていて、まあ、茶色が好きだってわけじゃない"
+    "けど、そう"
+    "だね、やっぱり看板だよ、大きいんだけどね、ほら、色だよ、ペンキとかでさもっとこく塗ったほうがいいいと個人"
+    "的には思う"
+    "んだよね、目立たないとせっかく良い品揃えや清潔さでもお客さんが気がつかなくて入ってもらえないかもしれない"
+    "よ。どっち"
+    "かって言うと常連さんより旅人、冒険者が多く来てるみたいだし・・・・・・・",
+};
+
+// The only praise a customer gives. The message set also holds a cleanliness praise and a spirit praise,
+// but no rule of the day's end selects them, so they are left out.
+inline constexpr std::string_view signboardPraise =
+    "おお、すごいなー、どこがすごいかっていうと、あれ、ほら、そう、看板、いやーすばらしい色だよほんと、目立っ"
+    "ているし、"
+    "わかりやすいよすごく、";
+
+// Indexed by j.
+inline constexpr std::array<std::string_view, 4> spirit{
+    "悪霊の気配がする、危険だ",
+    "モンスターがいるようで落ち着かない",
+    "悪霊がうろうろしているようだ",
+    "不吉な感じがする、呪われそう・・・",
+};
+
+struct HintBand {
+    int above; // the draw must be above this and below `below`
+    int below;
+    std::string_view text;
+    int flavour; // the new value of nisy
+};
+
+// A draw on a bound (20, 40, 60, 80) falls in no band.
+inline constexpr std::array<HintBand, 5> hintBands{{
+    {-1, 20, "コーヒー味のやつが人気らしいぞ", 1},
+    {20, 40, "薬草味のが人気らしいぞ", 2},
+    {40, 60, "人気のさわやか味がほしいな", 3},
+    {60, 80, "唐辛子味が人気なんだって", 4},
+    {80, 100, "チーズ味ないのか、残念だ", 5},
+}};
+
+} // namespace pantrino::customer_lines

@@ -1,0 +1,93 @@
+#include "customer_voices.h"
+
+#include <cmath>
+
+#include "customer_lines.h"
+
+namespace pantrino {
+namespace {
+
+namespace lines = customer_lines;
+
+// Which voice speaks next; a remark may send the customer past the ones in between.
+enum class Next { cleanliness, signboard, spirit };
+
+constexpr double lowStock = 10;
+constexpr int stockDraw = 100;
+constexpr int stockMiddle = 50;
+constexpr int levelDraw = 50;
+constexpr int remarkDraw = 4;
+constexpr double signboardPraised = 90;
+
+constexpr double firstHintDay = 15;
+constexpr double hintWeek = 7;
+constexpr double cycleTop = 20; // the cycle test lowers the day by weeks while it is above this
+constexpr int hintDraw = 100;
+
+// A complaint is the likelier the lower the level: it comes when the level is below a draw.
+bool complains(ShopState& s, World& w, Field level) {
+    return s.valueOf(level) < s.drawInt(w, levelDraw);
+}
+
+Next stockVoice(ShopState& s, World& w) {
+    if (!(s.valueOf(Field::sys) < lowStock)) return Next::cleanliness;
+    const int k = s.drawInt(w, stockDraw);
+    if (k > stockMiddle) w.message(lines::stockLow);
+    if (k < stockMiddle) {
+        w.message(lines::nothingToBuy);
+        return Next::spirit;
+    }
+    return Next::cleanliness;
+}
+
+Next cleanlinessVoice(ShopState& s, World& w) {
+    if (!complains(s, w, Field::sd)) return Next::signboard;
+    const auto& remark = lines::cleanliness[static_cast<std::size_t>(s.drawInt(w, remarkDraw))];
+    w.message(remark.text);
+    return remark.skipsSignboard ? Next::spirit : Next::signboard;
+}
+
+void signboardVoice(ShopState& s, World& w) {
+    if (complains(s, w, Field::td))
+        w.message(lines::signboard[static_cast<std::size_t>(s.drawInt(w, remarkDraw))]);
+    else if (s.valueOf(Field::td) > signboardPraised)
+        w.message(lines::signboardPraise);
+}
+
+void spiritVoice(ShopState& s, World& w) {
+    if (complains(s, w, Field::bd))
+        w.message(lines::spirit[static_cast<std::size_t>(s.drawInt(w, remarkDraw))]);
+}
+
+// kbkk ← tks, then lowered by weeks while above cycleTop. Computed without the loop: a day count read
+// from a save file may be far beyond any played game.
+void weeklyCycleTest(ShopState& s) {
+    double day = s.valueOf(Field::tks);
+    if (day > cycleTop) day -= hintWeek * std::ceil((day - cycleTop) / hintWeek);
+    s.set(Field::kbkk, day);
+}
+
+} // namespace
+
+void customerVoices(ShopState& s, World& w) {
+    w.show(Control::hako);
+    Next next = stockVoice(s, w);
+    if (next == Next::cleanliness) next = cleanlinessVoice(s, w);
+    if (next == Next::signboard) signboardVoice(s, w);
+    spiritVoice(s, w);
+}
+
+void weeklyFlavourHint(ShopState& s, World& w) {
+    weeklyCycleTest(s);
+    if (s.valueOf(Field::kbkk) != firstHintDay) return;
+    w.show(Control::toks);
+    const int k = s.drawInt(w, hintDraw);
+    for (const auto& band : lines::hintBands) {
+        if (!(band.above < k && k < band.below)) continue;
+        w.message(band.text);
+        s.set(Field::nisy, band.flavour);
+        return;
+    }
+}
+
+} // namespace pantrino
