@@ -1,6 +1,7 @@
 #include "customer_voices.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "customer_lines.h"
 
