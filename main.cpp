@@ -20,8 +20,10 @@ int main(int argc, char* argv[]) {
 
     // The tunes lie in the current folder, or beside the installed or built program.
     const QDir exe(QCoreApplication::applicationDirPath());
-    FluidCommandStrings commands({exe.filePath(QStringLiteral(PANTRINO_DATA_RELATIVE)).toStdString(),
-                                  exe.filePath(QStringLiteral("share/pantrino")).toStdString()});
+    FluidMusicOptions music;
+    music.tuneFolders = {exe.filePath(QStringLiteral(PANTRINO_DATA_RELATIVE)).toStdString(),
+                         exe.filePath(QStringLiteral("share/pantrino")).toStdString()};
+    FluidCommandStrings commands(std::move(music));
     ClockSeededRandom random;
     MonotonicClock clock;
     GameServices services{

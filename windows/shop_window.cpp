@@ -4,6 +4,7 @@
 #include <map>
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QShortcut>
 
 #include "day_end.h"

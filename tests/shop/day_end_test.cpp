@@ -157,7 +157,7 @@ TEST_F(DayEndTest, GoodsSoldAndIncome) {
 }
 
 TEST_F(DayEndTest, NegativeStockBringsTheOutOfStockDayAfter) {
-    setFields(state, {{Field::sd, "60"}, {Field::td, "60"}, {Field::bd, "100"}, {Field::itks, "1"},
+    setFields(state, {{Field::sd, "60"}, {Field::td, "60"}, {Field::bd, "100"}, {Field::itks, "2"},
                       {Field::sys, "5"}, {Field::nink, "-60"}});
     endDayWith(0, 0);
     EXPECT_EQ(state.text(Field::kane), "2670");
