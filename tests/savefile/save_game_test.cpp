@@ -1,0 +1,230 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "save_slot.h"
+#include "scripted_world.h"
+#include "temp_folder.h"
+
+namespace pantrino {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedWorld;
+using testing::TempFolder;
+
+const std::string ask = "ask: Cドライブに保存しますか(保存ファイル名ｋｕｒ)|保存";
+const std::string oldSave = "\"9\",\"2\",\"5\",\"100\",\"100\",\"100\",\"60000\",\"300\"\r\n";
+
+fs::path saveIn(const fs::path& folder) { return folder / "pantrino" / u8"ｋｕｒ.dat"; }
+
+void saveWithYes(const ShopState& state, const fs::path& file, ScriptedWorld& world) {
+    world.yesNo.push_back(true);
+    saveGame(state, world, file);
+}
+
+TEST(SaveGame, WritesTheEightFieldsAsOneQuotedLineIntoANewFolder) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Field, const char*>> fields;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a new game before its first day's end",
+         {{Field::sd, "12"}, {Field::bd, "45"}, {Field::td, "43"}, {Field::nink, "-50"}},
+         "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"-50\"\r\n"},
+        {"negative, fractional and large texts as they are",
+         {{Field::tks, "40"}, {Field::itks, "1"}, {Field::sys, "-20"}, {Field::sd, "-49.5"}, {Field::bd, "0"},
+          {Field::td, "100"}, {Field::kane, "-950"}, {Field::nink, "1e+20"}, {Field::rks, "700"}, {Field::nisy, "3"}},
+         "\"40\",\"1\",\"-20\",\"-49.5\",\"0\",\"100\",\"-950\",\"1e+20\"\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        ShopState state;
+        for (auto [field, text] : c.fields) state.setText(field, text);
+        ScriptedWorld world;
+        saveWithYes(state, saveIn(folder.path()), world);
+        EXPECT_EQ(testing::readBytes(saveIn(folder.path())), c.bytes);
+        EXPECT_EQ(world.seen, std::vector<std::string>{ask}); // no message on success
+    }
+}
+
+TEST(SaveGame, AnswerNoWritesNothing) {
+    for (bool oldSaveThere : {false, true}) {
+        SCOPED_TRACE(oldSaveThere);
+        TempFolder folder;
+        if (oldSaveThere) {
+            fs::create_directory(saveIn(folder.path()).parent_path());
+            testing::writeBytes(saveIn(folder.path()), oldSave);
+        }
+        const auto before = testing::namesIn(folder.path());
+        ShopState state;
+        ScriptedWorld world;
+        world.yesNo.push_back(false);
+        saveGame(state, world, saveIn(folder.path()));
+        EXPECT_EQ(testing::namesIn(folder.path()), before);
+        if (oldSaveThere) {
+            EXPECT_EQ(testing::readBytes(saveIn(folder.path())), oldSave);
+        }
+        EXPECT_EQ(world.seen, std::vector<std::string>{ask});
+    }
+}
+
+TEST(SaveGame, SavingTwiceLeavesOneLine) {
+    TempFolder folder;
+    ShopState state;
+    ScriptedWorld world;
+    saveWithYes(state, saveIn(folder.path()), world);
+    state.setText(Field::kane, "2500");
+    saveWithYes(state, saveIn(folder.path()), world);
+    EXPECT_EQ(testing::readBytes(saveIn(folder.path())),
+              "\"1\",\"0\",\"1000\",\"0\",\"0\",\"0\",\"2500\",\"0\"\r\n");
+    EXPECT_EQ(testing::namesIn(saveIn(folder.path()).parent_path()), std::set<std::string>{"ｋｕｒ.dat"});
+}
+
+TEST(SaveGame, ASavedShopContinuesAsItWas) {
+    TempFolder folder;
+    ShopState saved;
+    testing::setFields(saved, {{Field::tks, "17"}, {Field::itks, "2"}, {Field::sys, "-3.25"}, {Field::sd, "100"},
+                               {Field::bd, "-50"}, {Field::td, "7"}, {Field::kane, "-1.7976931348623157e+308"},
+                               {Field::nink, "4e-300"}});
+    ScriptedWorld world;
+    saveWithYes(saved, saveIn(folder.path()), world);
+    ShopState continued;
+    ASSERT_TRUE(continueGame(continued, world, saveIn(folder.path())));
+    for (const auto& info : fieldTable) EXPECT_EQ(continued.text(info.field), saved.text(info.field)) << info.name;
+}
+
+// Something that makes saves fail while it lives; unable() says why this system cannot make it, if so.
+class Fault {
+public:
+    virtual ~Fault() = default;
+    virtual std::string unable() const { return {}; }
+};
+
+// The save's folder cannot take a new file, though the old save in it could be written. Root passes permission
+// checks, so as root the files are checked as the user nobody would be, for this thread only.
+class ReadOnlyFolder final : public Fault {
+public:
+    explicit ReadOnlyFolder(const fs::path& file) : folder_(file.parent_path()) {
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        if (geteuid() == 0) {
+            fs::permissions(folder_.parent_path(), fs::perms::owner_all | fs::perms::others_exec |
+                                                       fs::perms::group_exec);
+            if (chown(file.c_str(), nobody, nobody) != 0) unable_ = "cannot give the save to nobody";
+            setfsuid(nobody);
+        }
+        const fs::path probe = folder_ / "probe";
+        const int fd = ::open(probe.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            std::error_code ignored;
+            fs::remove(probe, ignored);
+            unable_ = "a folder cannot be made read-only here";
+        }
+    }
+    ~ReadOnlyFolder() override {
+        if (geteuid() == 0) setfsuid(0);
+        std::error_code ignored;
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+    std::string unable() const override { return unable_; }
+
+private:
+    static constexpr uid_t nobody = 65534;
+    fs::path folder_;
+    std::string unable_;
+};
+
+// A full disk: files cannot grow beyond a few bytes. Unlike a full disk it holds for root too.
+class FullDisk final : public Fault {
+public:
+    FullDisk() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit small = old_;
+        small.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() override {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    void (*oldHandler_)(int);
+    rlimit old_{};
+};
+
+struct FaultCase {
+    const char* name;
+    // Where the save goes in a fresh folder; writes the old save there when there can be one.
+    std::function<fs::path(const fs::path& folder)> place;
+    std::function<std::unique_ptr<Fault>(const fs::path& file)> make;
+};
+
+fs::path withOldSave(const fs::path& folder) {
+    fs::create_directory(saveIn(folder).parent_path());
+    testing::writeBytes(saveIn(folder), oldSave);
+    return saveIn(folder);
+}
+
+const FaultCase faultCases[] = {
+    {"ReadOnlyFolder", withOldSave, [](const fs::path& file) { return std::make_unique<ReadOnlyFolder>(file); }},
+    {"FullDisk", withOldSave, [](const fs::path&) { return std::make_unique<FullDisk>(); }},
+    {"FolderByTheSavesName",
+     [](const fs::path& folder) {
+         fs::create_directories(saveIn(folder) / "inside");
+         return saveIn(folder);
+     },
+     [](const fs::path&) { return std::make_unique<Fault>(); }},
+    {"DataFolderIsAFile",
+     [](const fs::path& folder) {
+         testing::writeBytes(folder / "data", "not a folder");
+         return saveIn(folder / "data");
+     },
+     [](const fs::path&) { return std::make_unique<Fault>(); }},
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveFailure : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(SaveFailure, IsToldAndKeepsTheOldSaveByteForByte) {
+    TempFolder folder;
+    const fs::path file = GetParam().place(folder.path());
+    const bool oldSaveThere = fs::is_regular_file(file);
+    const auto namesBefore = testing::namesIn(file.parent_path());
+    ShopState state;
+    state.setText(Field::kane, "123456");
+    ScriptedWorld world;
+    {
+        const auto fault = GetParam().make(file);
+        if (!fault->unable().empty()) GTEST_SKIP() << fault->unable();
+        saveWithYes(state, file, world);
+    }
+    EXPECT_EQ(world.seen, (std::vector<std::string>{ask, "message: 保存できませんでした"}));
+    if (oldSaveThere) {
+        EXPECT_EQ(testing::readBytes(file), oldSave);
+    }
+    // No half-written file is left beside it.
+    EXPECT_EQ(testing::namesIn(file.parent_path()), namesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveGame, SaveFailure, ::testing::ValuesIn(faultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace pantrino
