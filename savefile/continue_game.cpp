@@ -51,7 +51,8 @@ bool continueGame(ShopState& state, World& world, const std::filesystem::path& f
         world.message("保存データが壊れています");
         return false;
     }
-    for (std::size_t i = 0; i < savedFields.size(); ++i) state.setText(savedFields[i], save.items[i]);
+    for (std::size_t i = 0; i < savedFields.size(); ++i)
+        state.setText(savedFields[i], save.items[i]);
     world.show(Control::F1);
     world.hide(Control::f0);
     if (state.valueOf(Field::itks) == 1) world.hide(Control::kahou);

@@ -13,8 +13,10 @@ std::filesystem::path saveFilePathFor(const char* xdgDataHome, const char* home)
     const std::filesystem::path name(u8"ｋｕｒ.dat");
     std::filesystem::path data;
     // A relative $XDG_DATA_HOME is to be ignored.
-    if (xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute()) data = xdgDataHome;
-    else data = std::filesystem::path(home ? home : "") / ".local" / "share";
+    if (xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute())
+        data = xdgDataHome;
+    else
+        data = std::filesystem::path(home ? home : "") / ".local" / "share";
     return data / "pantrino" / name;
 }
 

@@ -33,7 +33,8 @@ bool replaceFile(const std::filesystem::path& file, const std::string& content) 
 void saveGame(const ShopState& state, World& world, const std::filesystem::path& file) {
     if (!world.askYesNo("Cドライブに保存しますか(保存ファイル名ｋｕｒ)", "保存")) return;
     SavedItems items;
-    for (std::size_t i = 0; i < savedFields.size(); ++i) items[i] = state.text(savedFields[i]);
+    for (std::size_t i = 0; i < savedFields.size(); ++i)
+        items[i] = state.text(savedFields[i]);
     if (!replaceFile(file, saveLine(items))) world.message("保存できませんでした");
 }
 

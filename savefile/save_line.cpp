@@ -7,15 +7,19 @@ namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 void skipBlanks(std::string_view& s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
 }
 
 std::string_view trimmed(std::string_view s) {
     skipBlanks(s);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -23,7 +27,8 @@ std::string_view trimmed(std::string_view s) {
 std::string_view firstLine(std::string_view content) {
     if (content.starts_with(byteOrderMark)) content.remove_prefix(byteOrderMark.size());
     std::string_view line = content.substr(0, content.find('\n'));
-    while (line.ends_with('\r')) line.remove_suffix(1);
+    while (line.ends_with('\r'))
+        line.remove_suffix(1);
     return line;
 }
 

@@ -23,7 +23,8 @@ const std::string noSave = "保存データがありません";
 
 std::array<std::string, fieldCount> allTexts(const ShopState& s) {
     std::array<std::string, fieldCount> texts;
-    for (const auto& info : fieldTable) texts[static_cast<std::size_t>(info.field)] = s.text(info.field);
+    for (const auto& info : fieldTable)
+        texts[static_cast<std::size_t>(info.field)] = s.text(info.field);
     return texts;
 }
 
@@ -33,7 +34,8 @@ constexpr std::array<Field, 8> saved{Field::tks, Field::itks, Field::sys,  Field
 
 Texts savedTexts(const ShopState& s) {
     Texts texts;
-    for (std::size_t i = 0; i < saved.size(); ++i) texts[i] = s.text(saved[i]);
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        texts[i] = s.text(saved[i]);
     return texts;
 }
 
@@ -64,8 +66,8 @@ TEST(ContinueGame, ReadsValidLinesAndRefusesBrokenOnesWholly) {
         {"what follows the first line is not read", windowsLine + "junk\r\n" + longTail, windowsTexts},
         {"blanks around items and inside quotes",
          " \"1\" ,\t\"0\",\"1000\" , \" 12 \",\"45\",\"43\",\"2000\",\"0\"  \r\n", windowsTexts},
-        {"items beyond the eighth", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\",\"9\",abc,\"\r\n",
-         windowsTexts},
+        {"items beyond the eighth",
+         "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\",\"9\",abc,\"\r\n", windowsTexts},
         {"items without quotes", "1,0,1000,12,45,43,2000,0\r\n", windowsTexts},
         {"byte order mark of an editor", "\xEF\xBB\xBF" + windowsLine, windowsTexts},
 
@@ -75,14 +77,16 @@ TEST(ContinueGame, ReadsValidLinesAndRefusesBrokenOnesWholly) {
         {"seven items", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\"\r\n", std::nullopt},
         {"seven items and a trailing comma", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\r\n",
          std::nullopt},
-        {"the line broken in two", "\"1\",\"0\",\"1000\",\"12\"\r\n\"45\",\"43\",\"2000\",\"0\"\r\n", std::nullopt},
+        {"the line broken in two", "\"1\",\"0\",\"1000\",\"12\"\r\n\"45\",\"43\",\"2000\",\"0\"\r\n",
+         std::nullopt},
         {"a word", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"たくさん\",\"0\"\r\n", std::nullopt},
         {"an empty item", "\"1\",\"0\",\"1000\",\"\",\"45\",\"43\",\"2000\",\"0\"\r\n", std::nullopt},
         {"a missing item", "\"1\",\"0\",\"1000\",,\"45\",\"43\",\"2000\",\"0\"\r\n", std::nullopt},
         {"a number with text after it", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000G\",\"0\"\r\n",
          std::nullopt},
         {"digit grouping", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2,000\",\"0\"\r\n", std::nullopt},
-        {"full-width digits", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"２０００\",\"0\"\r\n", std::nullopt},
+        {"full-width digits", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"２０００\",\"0\"\r\n",
+         std::nullopt},
         {"infinite", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"inf\",\"0\"\r\n", std::nullopt},
         {"not a number", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"nan\",\"0\"\r\n", std::nullopt},
         {"beyond the largest number", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"1e999\",\"0\"\r\n",
@@ -95,8 +99,10 @@ TEST(ContinueGame, ReadsValidLinesAndRefusesBrokenOnesWholly) {
          std::nullopt},
         {"no comma between items", "\"1\" \"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\",\"0\"\r\n",
          std::nullopt},
-        {"a CR inside quotes", "\"1\",\"0\",\"\r1000\",\"12\",\"45\",\"43\",\"2000\",\"0\"\r\n", std::nullopt},
-        {"a CR between items", "\"1\",\"0\"\r,\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\"\r\n", std::nullopt},
+        {"a CR inside quotes", "\"1\",\"0\",\"\r1000\",\"12\",\"45\",\"43\",\"2000\",\"0\"\r\n",
+         std::nullopt},
+        {"a CR between items", "\"1\",\"0\"\r,\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\"\r\n",
+         std::nullopt},
         {"semicolons", "\"1\";\"0\";\"1000\";\"12\";\"45\";\"43\";\"2000\";\"0\"\r\n", std::nullopt},
         {"a first line longer than any save", windowsLine.substr(0, windowsLine.size() - 2) + "," + longTail,
          std::nullopt},
@@ -116,7 +122,8 @@ TEST(ContinueGame, ReadsValidLinesAndRefusesBrokenOnesWholly) {
             EXPECT_TRUE(world.messages().empty());
         } else {
             EXPECT_EQ(allTexts(state), before);
-            EXPECT_EQ(world.seen, (std::vector<std::string>{"show frmMain", "hide frmMain", "message: " + broken}));
+            EXPECT_EQ(world.seen,
+                      (std::vector<std::string>{"show frmMain", "hide frmMain", "message: " + broken}));
         }
     }
 }
@@ -129,8 +136,8 @@ TEST(ContinueGame, WithoutAReadableSaveTheTitleStays) {
     };
     const Case cases[] = {
         {"no file", [](const std::filesystem::path&) {}, noSave},
-        {"a folder by the save's name", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
-         broken},
+        {"a folder by the save's name",
+         [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, broken},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,7 +149,8 @@ TEST(ContinueGame, WithoutAReadableSaveTheTitleStays) {
         const auto before = allTexts(state);
         EXPECT_FALSE(continueGame(state, world, file));
         EXPECT_EQ(allTexts(state), before);
-        EXPECT_EQ(world.seen, (std::vector<std::string>{"show frmMain", "hide frmMain", "message: " + c.message}));
+        EXPECT_EQ(world.seen,
+                  (std::vector<std::string>{"show frmMain", "hide frmMain", "message: " + c.message}));
     }
 }
 
@@ -156,7 +164,8 @@ TEST(ContinueGame, OpensTheShopWithTheSwordHiddenOnlyWhenSold) {
         SCOPED_TRACE(c.itks);
         TempFolder folder;
         const auto file = folder.path() / "save.dat";
-        testing::writeBytes(file, "\"9\",\"" + std::string(c.itks) + "\",\"70\",\"80\",\"90\",\"95\",\"51000\",\"40\"\r\n");
+        testing::writeBytes(file, "\"9\",\"" + std::string(c.itks) +
+                                      "\",\"70\",\"80\",\"90\",\"95\",\"51000\",\"40\"\r\n");
         ShopState state;
         ScriptedWorld world;
         ASSERT_TRUE(continueGame(state, world, file));

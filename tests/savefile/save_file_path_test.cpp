@@ -20,7 +20,8 @@ TEST(SaveFilePath, LiesInTheGamesDataFolder) {
     };
     for (const auto& c : cases) {
         const auto path = saveFilePathFor(c.xdgDataHome, c.home);
-        EXPECT_EQ(path.parent_path(), std::filesystem::path(c.folder)) << (c.xdgDataHome ? c.xdgDataHome : "null");
+        EXPECT_EQ(path.parent_path(), std::filesystem::path(c.folder))
+            << (c.xdgDataHome ? c.xdgDataHome : "null");
         // The three full-width letters, in UTF-8.
         EXPECT_EQ(path.filename().string(), "\xEF\xBD\x8B\xEF\xBD\x95\xEF\xBD\x92.dat");
     }

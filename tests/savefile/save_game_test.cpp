@@ -27,7 +27,9 @@ using testing::TempFolder;
 const std::string ask = "ask: Cドライブに保存しますか(保存ファイル名ｋｕｒ)|保存";
 const std::string oldSave = "\"9\",\"2\",\"5\",\"100\",\"100\",\"100\",\"60000\",\"300\"\r\n";
 
-fs::path saveIn(const fs::path& folder) { return folder / "pantrino" / u8"ｋｕｒ.dat"; }
+fs::path saveIn(const fs::path& folder) {
+    return folder / "pantrino" / u8"ｋｕｒ.dat";
+}
 
 void saveWithYes(const ShopState& state, const fs::path& file, ScriptedWorld& world) {
     world.yesNo.push_back(true);
@@ -45,15 +47,24 @@ TEST(SaveGame, WritesTheEightFieldsAsOneQuotedLineIntoANewFolder) {
          {{Field::sd, "12"}, {Field::bd, "45"}, {Field::td, "43"}, {Field::nink, "-50"}},
          "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"-50\"\r\n"},
         {"negative, fractional and large texts as they are",
-         {{Field::tks, "40"}, {Field::itks, "1"}, {Field::sys, "-20"}, {Field::sd, "-49.5"}, {Field::bd, "0"},
-          {Field::td, "100"}, {Field::kane, "-950"}, {Field::nink, "1e+20"}, {Field::rks, "700"}, {Field::nisy, "3"}},
+         {{Field::tks, "40"},
+          {Field::itks, "1"},
+          {Field::sys, "-20"},
+          {Field::sd, "-49.5"},
+          {Field::bd, "0"},
+          {Field::td, "100"},
+          {Field::kane, "-950"},
+          {Field::nink, "1e+20"},
+          {Field::rks, "700"},
+          {Field::nisy, "3"}},
          "\"40\",\"1\",\"-20\",\"-49.5\",\"0\",\"100\",\"-950\",\"1e+20\"\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         ShopState state;
-        for (auto [field, text] : c.fields) state.setText(field, text);
+        for (auto [field, text] : c.fields)
+            state.setText(field, text);
         ScriptedWorld world;
         saveWithYes(state, saveIn(folder.path()), world);
         EXPECT_EQ(testing::readBytes(saveIn(folder.path())), c.bytes);
@@ -97,33 +108,39 @@ TEST(SaveGame, SavingTwiceLeavesOneLine) {
 TEST(SaveGame, ASavedShopContinuesAsItWas) {
     TempFolder folder;
     ShopState saved;
-    testing::setFields(saved, {{Field::tks, "17"}, {Field::itks, "2"}, {Field::sys, "-3.25"}, {Field::sd, "100"},
-                               {Field::bd, "-50"}, {Field::td, "7"}, {Field::kane, "-1.7976931348623157e+308"},
+    testing::setFields(saved, {{Field::tks, "17"},
+                               {Field::itks, "2"},
+                               {Field::sys, "-3.25"},
+                               {Field::sd, "100"},
+                               {Field::bd, "-50"},
+                               {Field::td, "7"},
+                               {Field::kane, "-1.7976931348623157e+308"},
                                {Field::nink, "4e-300"}});
     ScriptedWorld world;
     saveWithYes(saved, saveIn(folder.path()), world);
     ShopState continued;
     ASSERT_TRUE(continueGame(continued, world, saveIn(folder.path())));
-    for (const auto& info : fieldTable) EXPECT_EQ(continued.text(info.field), saved.text(info.field)) << info.name;
+    for (const auto& info : fieldTable)
+        EXPECT_EQ(continued.text(info.field), saved.text(info.field)) << info.name;
 }
 
 // Something that makes saves fail while it lives; unable() says why this system cannot make it, if so.
 class Fault {
-public:
+  public:
     virtual ~Fault() = default;
     virtual std::string unable() const { return {}; }
 };
 
-// The save's folder cannot take a new file, though the old save in it could be written. Root passes permission
-// checks, so as root the files are checked as the user nobody would be, for this thread only.
+// The save's folder cannot take a new file, though the old save in it could be written. Root passes
+// permission checks, so as root the files are checked as the user nobody would be, for this thread only.
 class ReadOnlyFolder final : public Fault {
-public:
+  public:
     explicit ReadOnlyFolder(const fs::path& file) : folder_(file.parent_path()) {
         fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
         if (geteuid() == 0) {
-            fs::permissions(folder_.parent_path(), fs::perms::owner_all | fs::perms::others_exec |
-                                                       fs::perms::group_exec);
+            fs::permissions(folder_.parent_path(),
+                            fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
             if (chown(file.c_str(), nobody, nobody) != 0) unable_ = "cannot give the save to nobody";
             setfsuid(nobody);
         }
@@ -143,7 +160,7 @@ public:
     }
     std::string unable() const override { return unable_; }
 
-private:
+  private:
     static constexpr uid_t nobody = 65534;
     fs::path folder_;
     std::string unable_;
@@ -151,7 +168,7 @@ private:
 
 // A full disk: files cannot grow beyond a few bytes. Unlike a full disk it holds for root too.
 class FullDisk final : public Fault {
-public:
+  public:
     FullDisk() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &old_);
         rlimit small = old_;
@@ -163,7 +180,7 @@ public:
         std::signal(SIGXFSZ, oldHandler_);
     }
 
-private:
+  private:
     void (*oldHandler_)(int);
     rlimit old_{};
 };
@@ -182,7 +199,8 @@ fs::path withOldSave(const fs::path& folder) {
 }
 
 const FaultCase faultCases[] = {
-    {"ReadOnlyFolder", withOldSave, [](const fs::path& file) { return std::make_unique<ReadOnlyFolder>(file); }},
+    {"ReadOnlyFolder", withOldSave,
+     [](const fs::path& file) { return std::make_unique<ReadOnlyFolder>(file); }},
     {"FullDisk", withOldSave, [](const fs::path&) { return std::make_unique<FullDisk>(); }},
     {"FolderByTheSavesName",
      [](const fs::path& folder) {
@@ -198,7 +216,9 @@ const FaultCase faultCases[] = {
      [](const fs::path&) { return std::make_unique<Fault>(); }},
 };
 
-void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SaveFailure : public ::testing::TestWithParam<FaultCase> {};
 
