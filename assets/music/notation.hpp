@@ -1,0 +1,22 @@
+#pragma once
+
+// Plays a written tune into MIDI tracks: the conductor first, then one track per voice.
+
+#include "score.hpp"
+#include "smf.hpp"
+
+namespace tunes {
+
+inline constexpr int ticks_per_beat = 480;
+
+struct Performance {
+    std::vector<MidiTrack> tracks;
+    long end_tick = 0;
+    double seconds = 0; // to the end of the last track, final release included
+    int notes = 0;
+};
+
+// Throws std::runtime_error naming the voice and bar of a mistake in the tables.
+Performance perform(const Tune& tune);
+
+} // namespace tunes
