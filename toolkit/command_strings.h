@@ -18,6 +18,7 @@ enum CommandResult : int {
     commandUnknown = 257,      // not a command we know
     commandUnknownAlias = 263, // a device alias that was never opened
     commandFileFailed = 275,   // the file is missing or cannot be read as MIDI
+    commandAliasInUse = 289,   // opened again under an alias that is still open
     commandNoDevice = 296,     // no synthesizer to play on
 };
 
