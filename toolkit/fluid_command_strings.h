@@ -74,6 +74,9 @@ private:
     FluidMusicOptions options_;
     double sampleRate_ = 44100;
 
+    std::mutex warnMutex_;
+    std::set<std::string, std::less<>> warned_; // the lines already told
+
     // Guards everything below it; the audio output's thread takes it for each block of sound.
     mutable std::mutex mutex_;
     std::condition_variable loaded_;
@@ -82,9 +85,6 @@ private:
     std::optional<std::vector<std::uint8_t>> pendingTune_; // opened before the SoundFont was ready
     bool playRequested_ = false;
     bool muted_ = false;
-
-    std::mutex warnMutex_;
-    std::set<std::string, std::less<>> warned_;
 
     // Made in this order and freed in reverse: the output stops before anything it renders goes away.
     FluidSettingsPtr settings_;
