@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 """A new game, 清掃, ターン終了: the day's end as the save file and the status board show it."""
 
 import harness

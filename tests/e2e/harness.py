@@ -344,7 +344,8 @@ class Game:
         w = wait_until(find, "the title window", timeout)
         self.title_id = w.wid
         first = self.session.title_layout["Command2"]
-        wait_until(lambda: self._looks_like_button(w, first), "the title window to be painted", timeout)
+        wait_until(lambda: self._check_alive() or self._looks_like_button(w, first), "the title window to be painted",
+                   timeout)
         log(f"[{self.label}] title window {w} painted {time.monotonic() - self.started:.2f} s after start")
         return w
 
@@ -354,7 +355,8 @@ class Game:
             return next((w for w in self.viewable() if self._is_shop(w)), None)
         w = wait_until(find, "the shop window", timeout)
         self.shop_id = w.wid
-        wait_until(lambda: self.client_pixel(w, 20, 20) == WALL, "the shop window to be painted", timeout)
+        wait_until(lambda: self._check_alive() or self.client_pixel(w, 20, 20) == WALL, "the shop window to be painted",
+                   timeout)
         log(f"[{self.label}] shop window {w}")
         return w
 

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 """A new game: the title, 始めから, the shop as it first looks, ゲーム終了."""
 
 import harness

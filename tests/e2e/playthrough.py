@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 """The whole story as a player gets it: a difficulty, a new game, stocking, the days until the rough
 merchant takes the sword, the kind merchant on day 3, the opinion box on day 4, days until a customer
 names the flavour in demand, the special stocking of that flavour, a save, the end, and the continued

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 """A bounded run of random play with a fixed seed: random controls of whichever window is up, random
 answers to the boxes, random texts in the input boxes. The game must still answer at the end and then
 end cleanly through ゲーム終了."""

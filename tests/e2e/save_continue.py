@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 """保存 and 続きから: the one save slot, written and read back by the real program."""
 
 import re
