@@ -79,8 +79,10 @@ void FrmMain::tick() {
                            QStringLiteral("(ms)演奏中！(") + QString::number(music_.playCount) +
                            QStringLiteral("回目)");
     if (status != lblTime_->text()) {
+        // The text changes every millisecond; its size only when it gains or loses a character.
+        const bool resize = status.size() != lblTime_->text().size();
         lblTime_->setText(status);
-        lblTime_->adjustSize();
+        if (resize) lblTime_->adjustSize();
     }
 
     for (const auto& request : tuneRequests) {

@@ -56,11 +56,13 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
     setFixedSize(twipsSize(layout.clientWidth, layout.clientHeight));
 
     // Every label named for a field shows that field and follows every write.
-    for (const auto& info : fieldTable)
-        if (auto* label = qobject_cast<QLabel*>(control(info.name)))
-            label->setText(QString::fromStdString(state_.text(info.field)));
+    for (const auto& info : fieldTable) {
+        auto* label = qobject_cast<QLabel*>(control(info.name));
+        fieldLabels_[static_cast<std::size_t>(info.field)] = label;
+        if (label) label->setText(QString::fromStdString(state_.text(info.field)));
+    }
     state_.addListener([this](Field f, const std::string& text) {
-        if (auto* label = qobject_cast<QLabel*>(control(fieldName(f)))) label->setText(QString::fromStdString(text));
+        if (QLabel* label = fieldLabels_[static_cast<std::size_t>(f)]) label->setText(QString::fromStdString(text));
     });
 
     registry_.add(Control::F1, this);

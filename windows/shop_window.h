@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -44,6 +46,7 @@ private:
     ShopState state_;
     ControlRegistry registry_;
     ControlMap controls_;
+    std::array<QLabel*, fieldCount> fieldLabels_{}; // the label of each field, the status mirror's ot among them
     std::unique_ptr<QtWorld> world_;
     std::unique_ptr<FrmMain> music_;
     std::unique_ptr<TitleWindow> title_;
