@@ -46,11 +46,10 @@ def test(session):
     reference.wait_title()
     reference.click("Command1")
     reference.wait_shop()
-    check(reference.answer_messages() == [], "続きから shows no message")
-    drawn = harness.board_looks(reference)
+    check(reference.idle() == [], "続きから shows no message")
     for name, what in (("tks", "day 2"), ("kane", f"{1450 + 6 * sold:g} G"), ("sys", f"{1000 - sold:g} goods")):
-        check(drawn[name] == looks[name], f"the board's {name} read {what} after the day's end")
-    check(drawn["rks"] == day_one["rks"], "a continued board reads 0 sold")
+        check(harness.board_shows(reference, looks, name), f"the board's {name} read {what} after the day's end")
+    check(harness.board_shows(reference, day_one, "rks"), "a continued board reads 0 sold")
     reference.end_game()
 
 

@@ -46,6 +46,10 @@ def check(condition, what):
     log("  ok:", what)
 
 
+def check_none(problems, what):
+    check(not problems, what + "".join(": " + p for p in problems[:1]) + "".join("; " + p for p in problems[1:]))
+
+
 def wait_until(probe, what, timeout=20.0):
     """Polls probe every 20 ms until it returns something true, and returns that."""
     end = time.monotonic() + timeout
@@ -56,6 +60,17 @@ def wait_until(probe, what, timeout=20.0):
         if time.monotonic() > end:
             raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
         time.sleep(POLL)
+
+
+def eventually(probe, timeout=5.0):
+    """Whether probe comes true within the timeout. For what the screen shows: where a box has just
+    closed, the window below shows the box's pixels until it has repainted itself."""
+    end = time.monotonic() + timeout
+    while not probe():
+        if time.monotonic() > end:
+            return False
+        time.sleep(POLL)
+    return True
 
 
 # --- the layout tables, read from the game's source ---
@@ -137,6 +152,7 @@ class Session:
         os.close(read_end)
         self.display = f":{int(number)}"
         self.x = Display(int(number))
+        self.x.stop_key_repeat()
         log(f"X server {self.display} ({self.x.width}x{self.x.height}), folders under {self.dir}")
 
     def _environment(self):
@@ -324,10 +340,11 @@ class Game:
         return any(w.wid == self.title_id for w in self.viewable())
 
     def settle(self, timeout=60.0):
-        """Waits until the game has taken every event sent so far; returns the dialogs then open.
-        Qt answers a ping as soon as it reads it, but it hands the mouse and key events it read with it to
-        the widgets only afterwards, in the same turn of its event loop: the second ping is answered in a
-        later turn, once the click's handler has finished or waits in a dialog."""
+        """Waits until the game has read every event sent so far; returns the dialogs open then.
+        Qt answers a ping as soon as it reads it, but hands the mouse and key events it read before to
+        the widgets only later in that turn of its event loop. Two pings in a row usually let a click's
+        handler run first, but not always (Qt may read the second ping in the same turn): where it
+        matters whether a click opened a box, use idle() or wait_dialog() instead."""
         target = self.shop_id or self.title_id
         if target is None:
             raise Failure("no window of the game to ping")
@@ -337,6 +354,36 @@ class Game:
                 raise Failure(f"the game did not answer a ping within {timeout:.0f} s")
         return self.dialogs()
 
+    def wait_dialog(self, what, timeout=60.0):
+        """Waits for the dialog that the last action must open; returns the dialogs then open."""
+        def probe():
+            self._check_alive()
+            return self.dialogs()
+        return wait_until(probe, what, timeout)
+
+    def idle(self, grace=0.5):
+        """The dialogs open once the game has done all it was asked to do. In the shop the barrier is 保存:
+        its question comes only after every earlier click has been handled, a click on the shop while a
+        box is up is ignored, and いいえ changes nothing. Where 保存 is not at hand (the title, or a trick
+        took it away), a pause of grace seconds without a new box stands in for it."""
+        boxes = self.settle()
+        if boxes:
+            return boxes
+        if self.shop_id and not self.title_viewable() and self.button_shown("Command5"):
+            self.click("Command5")
+            boxes = self.wait_dialog("the save question, or a box before it")
+            if len(boxes) == 1 and boxes[0].kind == "question":
+                self.close_box(boxes[0], "Escape")
+                return self.settle()
+            return boxes
+        end = time.monotonic() + grace
+        while time.monotonic() < end:
+            boxes = self.settle()
+            if boxes:
+                return boxes
+            time.sleep(POLL)
+        return []
+
     def wait_title(self, timeout=60.0):
         def find():
             self._check_alive()
@@ -344,7 +391,7 @@ class Game:
         w = wait_until(find, "the title window", timeout)
         self.title_id = w.wid
         first = self.session.title_layout["Command2"]
-        wait_until(lambda: self._check_alive() or self._looks_like_button(w, first), "the title window to be painted",
+        wait_until(lambda: self._check_alive() or self.looks_like_button(w, first), "the title window to be painted",
                    timeout)
         log(f"[{self.label}] title window {w} painted {time.monotonic() - self.started:.2f} s after start")
         return w
@@ -360,15 +407,19 @@ class Game:
         log(f"[{self.label}] shop window {w}")
         return w
 
-    def _looks_like_button(self, window, control):
+    def looks_like_button(self, window, control):
         # A push button's face is light; before the first paint the area is the screen's black.
         p = self.client_pixel(window, control.left + 4, control.top + control.height // 2)
         return p is not None and min(p) > 0x90
 
-    def button_shown(self, name):
-        """Whether a button of the shop is on the screen, by its light face over the grey panel."""
-        return self._looks_like_button(self.shop(), self.session.shop_layout[name]) and \
-            self.client_pixel(self.shop(), *self.session.shop_layout[name].centre()) != PANEL
+    def button_shown(self, name, expected=True):
+        """Whether a button of the shop is on the screen, by its light face over the grey panel; waits a
+        little for it to look as expected."""
+        def shown():
+            return self.looks_like_button(self.shop(), self.session.shop_layout[name]) and \
+                self.client_pixel(self.shop(), *self.session.shop_layout[name].centre()) != PANEL
+        eventually(lambda: shown() == expected)
+        return shown()
 
     def client_pixel(self, window, x, y):
         return self.session.x.pixel(window.x + x, window.y + y)
@@ -425,15 +476,22 @@ class Game:
                 time.sleep(max(0.0, self._last_triple[2] + 0.6 - time.monotonic()))
             marker = f"(nothing selected {random.random()})"
             self.session.set_selection(marker, "primary")
+            began = time.monotonic()
             self.session.tool("xdotool", "mousemove", str(x), str(y), "click", "--repeat", "3", "--delay", "50",
                               "1")
             self._last_triple = (x, y, time.monotonic())
-            self.settle()
-            selected = self.session.selection("primary")
-            if selected and selected != marker:
-                return selected
-            if not self._is_viewable(window.wid):
-                raise Failure(f"the box {window} closed while its text was being selected")
+            # The X server stamped the three clicks while xdotool ran: if it ran longer than Qt's
+            # double-click interval (400 ms), they may have counted as a double click, which selects one
+            # word only.
+            if time.monotonic() - began > 0.35:
+                log(f"  (a slow triple click, {time.monotonic() - began:.2f} s: selecting again)")
+                continue
+            try:
+                return wait_until(lambda: (lambda t: t if t and t != marker else None)(
+                    self.session.selection("primary")), "the box's text in the primary selection", timeout=2)
+            except Failure:
+                if not self._is_viewable(window.wid):
+                    raise Failure(f"the box {window} closed while its text was being selected")
         raise Failure(f"could not select the text of the box {window}")
 
     def _text_spots(self, window):
@@ -448,13 +506,16 @@ class Game:
         return None
 
     def input_text(self, dialog):
-        """What the input box holds now: Ctrl+A, Ctrl+C in its line edit."""
+        """What the input box holds now. Ctrl+A, Ctrl+C copies it, but an empty line edit copies nothing:
+        a bar typed at its end for the copy, and taken away after, makes every copy show."""
         marker = f"(nothing copied {random.random()})"
         self.session.set_selection(marker)
-        self.keys(dialog.window.wid, "ctrl+a", "ctrl+c")
-        self.settle()
-        copied = self.session.selection()
-        return "" if copied == marker else copied  # an empty line edit copies nothing
+        self.keys(dialog.window.wid, "End", "bar", "ctrl+a", "ctrl+c", "End", "BackSpace")
+        copied = wait_until(lambda: (lambda t: t if t != marker else None)(self.session.selection()),
+                            "the input box's text on the clipboard", timeout=20)
+        if not copied.endswith("|"):
+            raise Failure(f"the input box copied {copied!r}")
+        return copied[:-1]
 
     def fill_input(self, dialog, text):
         """Replaces the input box's text by ours: ASCII typed, anything else pasted from the clipboard."""
@@ -488,7 +549,7 @@ class Game:
         returns the texts. A save question or an input box is left open, as the last dialog."""
         texts = []
         while True:
-            boxes = self.settle()
+            boxes = self.idle()
             if not boxes or boxes[0].kind != "message":
                 return texts
             if len(boxes) > 1:
@@ -500,15 +561,18 @@ class Game:
             if len(texts) > limit:
                 raise Failure(f"more than {limit} messages in a row")
 
-    def press(self, name):
-        """Clicks a control and answers every message that follows; returns their texts."""
+    def press(self, name, box=False):
+        """Clicks a control and answers every message that follows; returns their texts. With box, the
+        click must bring a box, and it is waited for."""
         self.click(name)
+        if box:
+            self.wait_dialog(f"the box that {name} brings")
         return self.answer_messages()
 
     def open_dialog(self, name, kind):
         """Clicks a control that must open a dialog of this kind; returns it."""
         self.click(name)
-        boxes = self.settle()
+        boxes = self.wait_dialog(f"the {kind} box of {name}")
         if len(boxes) != 1 or boxes[0].kind != kind:
             raise Failure(f"{name} showed {boxes}, not one {kind} box")
         return boxes[0]
@@ -574,8 +638,18 @@ class Game:
 
 # --- what the shop shows ---
 
-def layout_problems(game):
-    """Probes the pixels of the shop's fixed look; returns what is wrong."""
+def layout_problems(game, timeout=5.0):
+    """What is wrong with the shop's fixed look, by its pixels, once it is right or the time is up."""
+    found = []
+
+    def right():
+        found[:] = _layout_problems(game)
+        return not found
+    eventually(right, timeout)
+    return found
+
+
+def _layout_problems(game):
     layout = game.session.shop_layout
     shop = game.shop()
     probes = [
@@ -606,7 +680,9 @@ def gold_pixels(game):
     return sum(1 for row in rows for (r, g, b) in row if r > 0xB0 and g > 0x90 and b < 0x80 and r - b > 0x60)
 
 
-def sword_shown(game):
+def sword_shown(game, expected=True):
+    """Whether the sword is seen between its brackets, waiting a little for it to look as expected."""
+    eventually(lambda: (gold_pixels(game) > 40) == expected)
     return gold_pixels(game) > 40
 
 
@@ -623,6 +699,11 @@ def board_looks(game):
     """The four values of the status board as they look, to compare with another rendering."""
     layout = game.session.shop_layout
     return {name: game.area(layout[name]) for name in BOARD}
+
+
+def board_shows(game, looks, name):
+    """Whether the board's value looks as it did in another rendering."""
+    return eventually(lambda: game.area(game.session.shop_layout[name]) == looks[name])
 
 
 def music_tracer(session):

@@ -90,20 +90,22 @@ def test(session):
     game = session.start(wrapper, label="first")
     game.wait_title(timeout=120)
 
-    check(game.press("Command5") == [STANDARD], "初期 confirms the change of difficulty")
+    check(game.press("Command5", box=True) == [STANDARD], "初期 confirms the change of difficulty")
     game.click("Command2")
     game.wait_shop()
     music.check_started(music.since_last(), MAIN_TUNE, "at start")
     layout = session.shop_layout
     sold_zero = harness.board_looks(game)["rks"]
-    empty_frame = game.area(layout["Image4"])
+    event_frame = layout["syoh"]
+    empty_frame = game.area(event_frame)
     empty_wall = game.area(layout["hako"])
-    check(game.press("kahou") == [SWORD_SHINES], "a click on the sword tells of it")
+    check(game.press("kahou", box=True) == [SWORD_SHINES], "a click on the sword tells of it")
 
     state = game.state()
     check(state["nink"] == 0 and state["kane"] == 2000, "a standard game starts with popularity 0 and 2000 G")
     stock_by_count(game, 200)
-    check(game.area(layout["Image4"]) != empty_frame, "the event frame shows the goods just stocked")
+    check(harness.eventually(lambda: harness.changed_share(empty_frame, game.area(event_frame)) > 0.6),
+          "the event frame shows the goods just stocked")
     state = game.state()
     check(state["sys"] == 1200 and state["kane"] == 500, "200 goods cost 1000 G and the carriage 500 G")
 
@@ -121,9 +123,8 @@ def test(session):
     check(texts[-4:] == FORCED_SALE, "nothing follows the forced sale that day")
     check(state["tks"] == 1 and state["itks"] == 1, "after the sale the board shows day 1 and the sword is sold")
     check(0 < state["kane"] < 20000, f"the sale raised funds below 0 by 20000 G (now {state['kane']:g} G)")
-    check(not harness.sword_shown(game), "the sword is gone from the wall")
-    problems = harness.layout_problems(game)
-    check(not problems, "its brackets stay on the wall " + "; ".join(problems))
+    check(not harness.sword_shown(game, expected=False), "the sword is gone from the wall")
+    harness.check_none(harness.layout_problems(game), "its brackets stay on the wall")
     music.check_started(music.since_last(), SALE_TUNE, "at the sale")
 
     texts, state = end_day(game)
@@ -132,14 +133,14 @@ def test(session):
     texts, state = end_day(game)
     check(state["tks"] == 3 and contains_run(texts, KIND_MERCHANT), "day 3 brings the kind merchant's advice")
     music.check_started(music.since_last(), MAIN_TUNE, "at the kind merchant")
-    check(game.area(layout["hako"]) == empty_wall, "no opinion box before day 4")
+    check(harness.eventually(lambda: game.area(layout["hako"]) == empty_wall), "no opinion box before day 4")
 
     keep_shop(game, state)
     texts, state = end_day(game)
     check(state["tks"] == 4, "day 4")
-    share = harness.changed_share(empty_wall, game.area(layout["hako"]))
-    check(share > 0.3, f"from day 4 the opinion box stands below the sword ({share:.0%} of its place changed)")
-    check(game.press("hako") == [EMPTY_BOX], "the opinion box holds nothing yet")
+    check(harness.eventually(lambda: harness.changed_share(empty_wall, game.area(layout["hako"])) > 0.3),
+          "from day 4 the opinion box stands below the sword")
+    check(game.press("hako", box=True) == [EMPTY_BOX], "the opinion box holds nothing yet")
 
     # Customers speak every day now; on day 15 (then each week) one of them names a flavour.
     hint = None
@@ -149,10 +150,10 @@ def test(session):
         keep_shop(game, state)
         texts, state = end_day(game)
         hint = next((HINTS[t] for t in texts if t in HINTS), None)
-        if state["tks"] >= 15 and (state["tks"] - 15) % 7 == 0:
-            check(game.button_shown("toks"), f"day {state['tks']:g}: 特殊仕入れ is on the panel")
-        elif hint:
+        if hint and (state["tks"] < 15 or (state["tks"] - 15) % 7):
             raise Failure(f"a flavour was named on day {state['tks']:g}")
+        check(game.button_shown("toks", expected=state["tks"] >= 15) == (state["tks"] >= 15),
+              f"day {state['tks']:g}: 特殊仕入れ is on the panel from day 15 on")
     log(f"day {state['tks']:g}: customers want {hint}")
 
     check(state["kane"] > 1000, f"more than 1000 G for the special stocking ({state['kane']:g} G)")
@@ -177,16 +178,18 @@ def test(session):
 
     game = session.start(label="continued")
     game.wait_title()
-    check(game.press("Command1") == [], "続きから shows no message")
+    game.click("Command1")
     game.wait_shop()
-    again = harness.board_looks(game)
+    check(game.idle() == [], "続きから shows no message")
     for name in ("tks", "kane", "sys"):
-        check(again[name] == looks[name], f"the continued board shows the saved {name}")
-    check(again["rks"] == sold_zero, "the continued board shows 0 sold")
-    check(not harness.sword_shown(game) and not harness.layout_problems(game),
+        check(harness.board_shows(game, looks, name), f"the continued board shows the saved {name}")
+    check(harness.board_shows(game, {"rks": sold_zero}, "rks"), "the continued board shows 0 sold")
+    check(not harness.sword_shown(game, expected=False) and not harness.layout_problems(game),
           "the sword stays sold, its brackets on the wall")
-    check(not game.button_shown("toks") and not game.button_shown("kahok"), "特殊仕入れ and 家宝を買う are hidden")
-    check(game.area(layout["hako"]) == empty_wall, "the opinion box waits for the next day's end")
+    check(not game.button_shown("toks", expected=False) and not game.button_shown("kahok", expected=False),
+          "特殊仕入れ and 家宝を買う are hidden")
+    check(harness.eventually(lambda: game.area(layout["hako"]) == empty_wall),
+          "the opinion box waits for the next day's end")
     check(game.save() == final, "saved again, the continued shop writes the same bytes")
     game.end_game()
 

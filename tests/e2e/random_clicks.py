@@ -107,7 +107,7 @@ def test(session):
     game.wait_shop()
     check(not harness.layout_problems(game), "the shop still shows its wall, boards and brackets")
     game.press("Command3")
-    second = game.press("Command3")
+    second = game.press("Command3", box=True)
     check(second in ([FULL], [NO_MONEY]), f"a second 悪霊退治 is refused, so the game still answers ({second})")
     game.end_game()
     log(f"{len(game.seen)} message texts read")

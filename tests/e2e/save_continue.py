@@ -12,7 +12,7 @@ NO_SAVE = "保存データがありません"
 def test(session):
     game = session.start(label="first")
     game.wait_title()
-    check(game.press("Command1") == [NO_SAVE], "続きから without a save says so")
+    check(game.press("Command1", box=True) == [NO_SAVE], "続きから without a save says so")
     check(game.title_viewable() and not game.dialogs(), "the title stays up for a new game")
     game.click("Command2")
     game.wait_shop()
@@ -30,16 +30,17 @@ def test(session):
 
     game = session.start(label="continued")
     game.wait_title()
-    check(game.press("Command6") == ["難易度を変更しました、ちなみに始めからでないと無効です"],
+    check(game.press("Command6", box=True) == ["難易度を変更しました、ちなみに始めからでないと無効です"],
           "簡単 confirms the change of difficulty")
-    check(game.press("Command1") == [], "続きから shows no message")
+    game.click("Command1")
     game.wait_shop()
+    check(game.idle() == [], "続きから shows no message")
     check(not game.title_viewable(), "続きから hides the title")
-    again = harness.board_looks(game)
     for name in harness.BOARD:
-        check(again[name] == looks[name], f"the continued board shows the saved {name}")
+        check(harness.board_shows(game, looks, name), f"the continued board shows the saved {name}")
     check(harness.sword_shown(game), "the sword is still on the wall")
-    check(not game.button_shown("toks") and not game.button_shown("kahok"), "特殊仕入れ and 家宝を買う stay hidden")
+    check(not game.button_shown("toks", expected=False) and not game.button_shown("kahok", expected=False),
+          "特殊仕入れ and 家宝を買う stay hidden")
     check(game.save() == raw, f"saved again, the continued shop writes the same bytes (funds {saved['kane']:g} G, "
           "the saved popularity rather than the chosen difficulty)")
     game.end_game()

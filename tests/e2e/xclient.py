@@ -34,6 +34,7 @@ class Display:
     # Request opcodes of the core protocol.
     CHANGE_WINDOW_ATTRIBUTES, GET_WINDOW_ATTRIBUTES, GET_GEOMETRY, QUERY_TREE = 2, 3, 14, 15
     INTERN_ATOM, GET_PROPERTY, SEND_EVENT, TRANSLATE_COORDINATES, GET_IMAGE = 16, 20, 25, 40, 73
+    CHANGE_KEYBOARD_CONTROL, AUTO_REPEAT_MODE = 102, 1 << 7
     CLIENT_MESSAGE = 33
     STRUCTURE_NOTIFY = 1 << 17
 
@@ -58,6 +59,12 @@ class Display:
 
     def close(self):
         self.sock.close()
+
+    def stop_key_repeat(self):
+        """A key held down repeats; a test's key press must never come twice, however long a busy
+        machine keeps it down."""
+        self._request(self.CHANGE_KEYBOARD_CONTROL, 0, struct.pack("<II", self.AUTO_REPEAT_MODE, 0))
+        self.children(self.root)  # a round trip: the server has done it
 
     # --- the wire ---
 
@@ -172,14 +179,21 @@ class Display:
         rows = self.pixels(x, y, 1, 1)
         return rows[0][0] if rows else None
 
+    def _client_message(self, wid, *data):
+        event = struct.pack("<BBHII5I", self.CLIENT_MESSAGE, 32, 0, wid, self.atom("WM_PROTOCOLS"),
+                            *(list(data) + [0] * (5 - len(data))))
+        self._request(self.SEND_EVENT, 0, struct.pack("<II", wid, 0) + event)
+
+    def ask_to_close(self, wid):
+        """What a window manager sends when the player clicks a window's close box."""
+        self._client_message(wid, self.atom("WM_DELETE_WINDOW"), 0)
+
     def ping(self, wid, timeout):
-        """True once the program that owns the window has answered: its event loop has taken every event
-        sent before, and whatever it did meanwhile (showing a dialog, too) has reached the server."""
+        """True once the program that owns the window has answered: it has read every event sent before,
+        and the requests it made meanwhile (mapping a dialog, say) have reached the server."""
         self._ping_token += 1
         token = self._ping_token
-        event = struct.pack("<BBHII5I", self.CLIENT_MESSAGE, 32, 0, wid, self.atom("WM_PROTOCOLS"),
-                            self.atom("_NET_WM_PING"), token, wid, 0, 0)
-        self._request(self.SEND_EVENT, 0, struct.pack("<II", wid, 0) + event)
+        self._client_message(wid, self.atom("_NET_WM_PING"), token, wid)
         self.sock.settimeout(timeout)
         try:
             while True:
