@@ -491,17 +491,21 @@ class Game:
                     self.session.selection("primary")), "the box's text in the primary selection", timeout=2)
             except Failure:
                 if not self._is_viewable(window.wid):
-                    raise Failure(f"the box {window} closed while its text was being selected")
+                    raise Failure(f"the box {window} closed while its text was being selected (attempt "
+                                  f"{attempt}, triple click at {x},{y} from the spots {spots}, "
+                                  f"{time.monotonic() - began:.2f} s ago)")
         raise Failure(f"could not select the text of the box {window}")
 
     def _text_spots(self, window):
-        """Two points on the first line of a box's text, its right and its left end, from the first band
-        of rows with dark pixels (the buttons lie below the text)."""
+        """Two points on the first line of a box's text, its right and its left end: the first band of
+        rows with dark pixels near the top. Only there: the buttons lie below the text, and until the
+        box is painted its place may show another box's buttons."""
         rows = self.session.x.pixels(window.x, window.y, window.width, window.height)
-        for top, row in enumerate(rows):
-            if any(max(p) < 0x50 for p in row):
-                band = [x for y in range(top, min(top + 8, len(rows))) for x, p in enumerate(rows[y])
-                        if max(p) < 0x50]
+        first, last = 4, window.height - 44
+        for top in range(first, last):
+            if any(max(p) < 0x50 for p in rows[top][8:-8]):
+                band = [x for y in range(top, min(top + 8, last)) for x, p in enumerate(rows[y])
+                        if 8 <= x < window.width - 8 and max(p) < 0x50]
                 return [(max(band), top + 3), (min(band), top + 3)]
         return None
 
