@@ -5,10 +5,12 @@ it only through the screen, the mouse and the keyboard:
 - the mouse and keys are xdotool's (XTEST), at the controls' places read from the layout tables;
 - a message box's text is read as a player copies it: a triple click on the text selects it, and X
   offers the selection (PRIMARY), which xclip reads; an input box's text by Ctrl+A, Ctrl+C (CLIPBOARD);
-- windows, their places and pixels come from a small X client (xclient.py), which also pings the game
-  (_NET_WM_PING) to learn when it has taken every event sent so far: after a click, the pong means the
-  handler has either finished or waits in a dialog that the X server already knows about.
-Whatever the player saw is printed to the test's log.
+- windows, their places and pixels come from a small X client (xclient.py);
+- to know that the game has done what it was asked, and that no box is still to come, the harness clicks
+  保存 as a barrier (its question box comes only after every earlier click was handled) and answers
+  いいえ; pings (_NET_WM_PING) tell only that the game has read the events sent before.
+Whatever the player saw is printed to the test's log. A failing test keeps its folder, with a
+screenshot, the program's standard error and the X server's log.
 """
 
 import os
@@ -254,6 +256,12 @@ class Session:
                 return f.read()
         except FileNotFoundError:
             return None
+
+
+def _text_pixel(p):
+    """Dark text, or the blue behind text that an earlier click selected."""
+    r, g, b = p
+    return max(p) < 0x50 or (b > 0x90 and b > r + 0x50 and b > g + 0x20)
 
 
 # --- one run of the program ---
@@ -503,9 +511,9 @@ class Game:
         rows = self.session.x.pixels(window.x, window.y, window.width, window.height)
         first, last = 4, window.height - 44
         for top in range(first, last):
-            if any(max(p) < 0x50 for p in rows[top][8:-8]):
+            if any(_text_pixel(p) for p in rows[top][8:-8]):
                 band = [x for y in range(top, min(top + 8, last)) for x, p in enumerate(rows[y])
-                        if 8 <= x < window.width - 8 and max(p) < 0x50]
+                        if 8 <= x < window.width - 8 and _text_pixel(p)]
                 return [(max(band), top + 3), (min(band), top + 3)]
         return None
 
@@ -728,6 +736,8 @@ def read_music_record(record):
     try:
         with open(record, encoding="utf-8") as f:
             for line in f:
+                if not line.endswith("\n"):
+                    break  # still being written
                 kind, _, rest = line.rstrip("\n").partition("\t")
                 if kind == "send":
                     command, sender = rest.split("\t")

@@ -89,11 +89,13 @@ def test(session):
     music = Music(record, sound)
     game = session.start(wrapper, label="first")
     game.wait_title(timeout=120)
+    harness.wait_until(lambda: [c for c, _, r in harness.read_music_record(record) if r is not None][-1:] ==
+                       ["play MIDI notify"], "the main tune to play", 30)
+    music.check_started(music.since_last(), MAIN_TUNE, "on the title screen")
 
     check(game.press("Command5", box=True) == [STANDARD], "初期 confirms the change of difficulty")
     game.click("Command2")
     game.wait_shop()
-    music.check_started(music.since_last(), MAIN_TUNE, "at start")
     layout = session.shop_layout
     sold_zero = harness.board_looks(game)["rks"]
     event_frame = layout["syoh"]
