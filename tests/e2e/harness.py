@@ -398,9 +398,10 @@ class Game:
             return next((w for w in self.viewable() if w.name == "タイトル"), None)
         w = wait_until(find, "the title window", timeout)
         self.title_id = w.wid
-        first = self.session.title_layout["Command2"]
-        wait_until(lambda: self._check_alive() or self.looks_like_button(w, first), "the title window to be painted",
-                   timeout)
+        top, bottom = self.session.title_layout["Command2"], self.session.title_layout["Command5"]
+        wait_until(lambda: self._check_alive() or
+                   (self.looks_like_button(w, top) and self.looks_like_button(w, bottom)),
+                   "the title window to be painted", timeout)
         log(f"[{self.label}] title window {w} painted {time.monotonic() - self.started:.2f} s after start")
         return w
 
@@ -410,8 +411,10 @@ class Game:
             return next((w for w in self.viewable() if self._is_shop(w)), None)
         w = wait_until(find, "the shop window", timeout)
         self.shop_id = w.wid
-        wait_until(lambda: self._check_alive() or self.client_pixel(w, 20, 20) == WALL, "the shop window to be painted",
-                   timeout)
+        # Its top and its bottom: a window may reach the screen in bands.
+        wait_until(lambda: self._check_alive() or (self.client_pixel(w, 20, 20) == WALL and
+                                                   self.client_pixel(w, 4, w.height - 4) == PANEL),
+                   "the shop window to be painted", timeout)
         log(f"[{self.label}] shop window {w}")
         return w
 

@@ -37,10 +37,13 @@ def first_look(session):
     game.wait_shop()
     check(not game.title_viewable(), "始めから hides the title")
     check(game.idle() == [], "始めから shows no message")
-    harness.check_none(harness.layout_problems(game), "the shop shows its wall, status board, lower panel and brackets")
-    check(harness.sword_shown(game), f"the golden sword hangs between its brackets ({harness.gold_pixels(game)} gold pixels)")
+    harness.check_none(harness.layout_problems(game),
+                       "the shop shows its wall, status board, lower panel and brackets")
+    check(harness.sword_shown(game),
+          f"the golden sword hangs between its brackets ({harness.gold_pixels(game)} gold pixels)")
     for hidden in ("toks", "kahok"):
-        check(not game.button_shown(hidden, expected=False), f"{session.shop_layout[hidden].content} is hidden at the start")
+        check(not game.button_shown(hidden, expected=False),
+              f"{session.shop_layout[hidden].content} is hidden at the start")
     for shown in ("Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7"):
         check(game.button_shown(shown), f"{session.shop_layout[shown].content} is on the panel")
     check(session.saved() is None, "a new game writes no save")

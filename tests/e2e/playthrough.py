@@ -62,7 +62,7 @@ def keep_shop(game, state):
     for name, level in (("Command3", "bd"), ("Command2", "sd"), ("Command1", "td")):
         if state[level] < 40 and state["kane"] >= 3000:
             texts = game.press(name)
-            check(texts == [], f"{name} restores {level} without a message ({texts})")
+            check(texts == [], f"{game.session.shop_layout[name].content} restores {level} without a message ({texts})")
             state["kane"] -= 500
     if state["sys"] < 300 and state["kane"] >= 6000:
         stock_by_count(game, 500)
@@ -112,7 +112,7 @@ def test(session):
     check(state["sys"] == 1200 and state["kane"] == 500, "200 goods cost 1000 G and the carriage 500 G")
 
     # Without cleaning or restocking the funds run out: the rough merchant takes the sword.
-    for day in range(30):
+    for _ in range(30):
         before = state
         texts, state = end_day(game)
         if FORCED_SALE[0] in texts:
