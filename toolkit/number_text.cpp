@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +23,41 @@ struct Leading {
     bool overflow = false;  // beyond the largest finite double: saturated
 };
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The power of ten of a decimal number's first significant digit: 2 for "123", -3 for "0.00456e0",
+// 331 for "34…(340 digits)e-9". Only the sign matters here, so very long texts are clamped.
+long decimalMagnitude(std::string_view number) {
+    constexpr long clamp = 1'000'000'000;
+    std::size_t i = 0;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+    long position = 0; // digits before the point, less leading zeros
+    long leadingZeros = 0; // zeros after the point before the first significant digit
+    bool significant = false, afterPoint = false;
+    for (; i < number.size() && (isDigit(number[i]) || number[i] == '.'); ++i) {
+        if (number[i] == '.') {
+            afterPoint = true;
+        } else if (significant) {
+            if (!afterPoint && position < clamp) ++position;
+        } else if (number[i] != '0') {
+            significant = true;
+            if (!afterPoint) position = 1;
+        } else if (afterPoint && leadingZeros < clamp) {
+            ++leadingZeros;
+        }
+    }
+    long exponent = 0;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+        for (; i < number.size() && isDigit(number[i]); ++i)
+            if (exponent < clamp) exponent = exponent * 10 + (number[i] - '0');
+        if (negative) exponent = -exponent;
+    }
+    return (position > 0 ? position - 1 : -leadingZeros - 1) + exponent;
+}
+
 // Reads the decimal number at the start of s. Words such as "inf" and "nan" are not numbers here.
 Leading parseLeading(std::string_view s, double& out) {
     std::size_t sign = 0;
@@ -31,14 +65,13 @@ Leading parseLeading(std::string_view s, double& out) {
     const char* first = s.data() + sign;
     const char* last = s.data() + s.size();
     const char* digits = !sign && first != last && *first == '-' ? first + 1 : first;
-    if (digits == last || !(std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.')) return {};
+    if (digits == last || !(isDigit(*digits) || *digits == '.')) return {};
     auto [ptr, ec] = std::from_chars(first, last, out, std::chars_format::general);
     if (ptr == first) return {};
     Leading result{static_cast<std::size_t>(ptr - s.data()), false};
     if (ec == std::errc::result_out_of_range) {
-        const std::string_view text(first, static_cast<std::size_t>(ptr - first));
-        const auto e = text.find_first_of("eE");
-        const bool tiny = e != std::string_view::npos && text.substr(e + 1).starts_with('-');
+        // Out of range either way: the number's own magnitude tells which.
+        const bool tiny = decimalMagnitude({first, static_cast<std::size_t>(ptr - first)}) < 0;
         // Underflow reads as zero; overflow saturates.
         out = tiny ? 0.0 : (*first == '-' ? -largest : largest);
         result.overflow = !tiny;
@@ -79,6 +112,7 @@ std::optional<double> readNumber(std::string_view text) {
 
 std::optional<double> readTypedNumber(std::string_view text) {
     // Full-width forms are U+FF01..U+FF5E, three bytes in UTF-8: EF BC 81..EF BD 9E; U+3000 is E3 80 80.
+    // U+2212 MINUS SIGN (E2 88 92) is what some Japanese input methods type for a minus.
     std::string ascii;
     ascii.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -88,10 +122,15 @@ std::optional<double> readTypedNumber(std::string_view text) {
             i += 3;
             continue;
         }
+        if (i + 2 < text.size() && b(0) == 0xE2 && b(1) == 0x88 && b(2) == 0x92) {
+            ascii += '-';
+            i += 3;
+            continue;
+        }
         if (i + 2 < text.size() && b(0) == 0xEF && (b(1) == 0xBC || b(1) == 0xBD)) {
             const unsigned code = 0xFF00u + ((b(1) - 0xBCu) << 6) + (b(2) & 0x3Fu);
             const char c = static_cast<char>(code - 0xFEE0u);
-            if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.') {
+            if (isDigit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E') {
                 ascii += c;
                 i += 3;
                 continue;

@@ -59,6 +59,44 @@ TEST(NumberText, ValueOfReadsTheLeadingNumber) {
     for (const auto& c : cases) EXPECT_EQ(valueOf(c.text), c.value) << c.text;
 }
 
+// Out of a double's range, the number's own size tells overflow from underflow, not the exponent's sign.
+TEST(NumberText, OutOfRangeNumbersAreToldApartByTheirMagnitude) {
+    const std::string tinyPlain = "0." + std::string(400, '0') + "1";
+    const std::string hugeNegativeExponent = "34" + std::string(339, '4') + "e-0000000000000009";
+    const std::string hugePlain = "1" + std::string(400, '0');
+    const std::string tinyPositiveExponent = "0." + std::string(400, '0') + "1e+5";
+    struct Case {
+        std::string text;
+        double value;
+        bool readsAsNumber;
+    };
+    const Case cases[] = {
+        {tinyPlain, 0, true},
+        {"-" + tinyPlain, 0, true},
+        {tinyPositiveExponent, 0, true},
+        {hugeNegativeExponent, largest, false},
+        {"-" + hugeNegativeExponent, -largest, false},
+        {hugePlain, largest, false},
+        {hugePlain + ".5e-10", largest, false},
+        {"1e-999", 0, true},
+        {"1e999", largest, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        EXPECT_EQ(valueOf(c.text), c.value);
+        EXPECT_EQ(readNumber(c.text).has_value(), c.readsAsNumber);
+    }
+}
+
+TEST(NumberText, ValueOfIgnoresWhatFollowsTheNumber) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {{"5,0", 5}, {"7e", 7}, {"8e+", 8}};
+    for (const auto& c : cases) EXPECT_EQ(valueOf(c.text), c.value) << c.text;
+}
+
 TEST(NumberText, TypedCountsAcceptFullWidthFormsAndRejectNonNumbers) {
     struct Case {
         const char* text;
@@ -75,6 +113,13 @@ TEST(NumberText, TypedCountsAcceptFullWidthFormsAndRejectNonNumbers) {
         {"0", 0},
         {"-100", -100},
         {"1e3", 1000},
+        {"１ｅ３", 1000},
+        {"１Ｅ３", 1000},
+        {"１e５", 100000},
+        {"−5", -5},
+        {"−１２", -12},
+        {"1,000", std::nullopt},
+        {"１，０００", std::nullopt},
         {"abc", std::nullopt},
         {"12abc", std::nullopt},
         {"inf", std::nullopt},
