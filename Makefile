@@ -1,20 +1,36 @@
 # Thin wrapper over the CMake presets; see README.md.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps test-deps build build-sanitize clean
+.PHONY: run test deb deps test-deps deb-deps build-game build build-sanitize clean
 
-run: deps build
-	./build/default/pantrino
+# The game alone: a player's machine needs neither the tests nor their packages.
+run: deps build-game
+	./build/game/pantrino
 
 test: test-deps build build-sanitize
 	ctest --preset default -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# build/pantrino_<version>_<arch>.deb, built with Debian's hardening flags.
+deb: deb-deps
+	cmake --preset deb \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build --preset deb -j $(JOBS)
+	cpack --preset deb
 
 deps:
 	tools/install-packages game
 
 test-deps:
 	tools/install-packages game test
+
+deb-deps:
+	tools/install-packages game deb
+
+build-game:
+	cmake --preset game
+	cmake --build --preset game -j $(JOBS)
 
 build:
 	cmake --preset default
