@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QShortcut>
 
+#include "board_value.h"
 #include "day_end.h"
 #include "frm_main.h"
 #include "heirloom_story.h"
@@ -55,14 +56,16 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
     setWindowIcon(windowIcon());
     setFixedSize(twipsSize(layout.clientWidth, layout.clientHeight));
 
-    // Every label named for a field shows that field and follows every write.
+    // Every label named for a field shows that field and follows every write; those on the board fit it.
+    makeStatusBoard([this](std::string_view name) { return control(name); });
     for (const auto& info : fieldTable) {
         auto* label = qobject_cast<QLabel*>(control(info.name));
         fieldLabels_[static_cast<std::size_t>(info.field)] = label;
-        if (label) label->setText(QString::fromStdString(state_.text(info.field)));
+        if (label) showFieldText(*label, QString::fromStdString(state_.text(info.field)));
     }
     state_.addListener([this](Field f, const std::string& text) {
-        if (QLabel* label = fieldLabels_[static_cast<std::size_t>(f)]) label->setText(QString::fromStdString(text));
+        if (QLabel* label = fieldLabels_[static_cast<std::size_t>(f)])
+            showFieldText(*label, QString::fromStdString(text));
     });
 
     registry_.add(Control::F1, this);
