@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "fluid_command_strings.h"
+#include "game_identity.h"
 #include "japanese.h"
 #include "qt_dialogs.h"
 #include "random_source.h"
@@ -12,8 +13,7 @@ using namespace pantrino;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("pantrino"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.pantrino.Pantrino"));
+    identifyGame();
     // Only the game's own end closes it: the shop stays hidden while the title is up.
     QApplication::setQuitOnLastWindowClosed(false);
     useJapanese(app);

@@ -17,7 +17,6 @@
 #include "title_window.h"
 #include "twips.h"
 #include "upkeep_orders.h"
-#include "window_icon.h"
 
 namespace pantrino {
 namespace {
@@ -53,7 +52,6 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
     setObjectName(QStringLiteral("F1"));
     const WindowLayout& layout = shopWindowLayout();
     controls_ = buildLayout(*this, layout, [this](std::string_view name) { click(name); });
-    setWindowIcon(windowIcon());
     setFixedSize(twipsSize(layout.clientWidth, layout.clientHeight));
 
     // Every label named for a field shows that field and follows every write; those on the board fit it.
@@ -93,7 +91,6 @@ QWidget* ShopWindow::control(std::string_view name) const {
 void ShopWindow::tick() {
     if (!music_) {
         music_ = std::make_unique<FrmMain>(state_, services_.commands, services_.clock);
-        music_->setWindowIcon(windowIcon());
         registry_.add(Control::frmMain, music_.get());
     }
     const std::string status = music_->statusText().toStdString();

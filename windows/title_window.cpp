@@ -6,7 +6,6 @@
 #include "save_slot.h"
 #include "title_orders.h"
 #include "twips.h"
-#include "window_icon.h"
 
 namespace pantrino {
 
@@ -16,7 +15,6 @@ TitleWindow::TitleWindow(ShopState& state, GameServices& services, ControlRegist
     setObjectName(QStringLiteral("f0"));
     const WindowLayout& layout = titleWindowLayout();
     controls_ = buildLayout(*this, layout, [this](std::string_view name) { click(name); });
-    setWindowIcon(windowIcon());
     // The client area at its place; the frame stays resizable, so that the tricks button can be reached.
     setGeometry(QRect(twipsPoint(2610, 2850), twipsSize(layout.clientWidth, layout.clientHeight)));
     registry.add(Control::f0, this);
