@@ -52,7 +52,7 @@ FrmMain::FrmMain(ShopState& state, CommandStrings& commands, Clock& clock, QWidg
     music_.playCount = 1;
     music_.startTick = now();
     music_.playing = 1;
-    startTune(mainTune);
+    startTune(mainTuneFile);
 
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setTimerType(Qt::PreciseTimer);
@@ -69,7 +69,7 @@ void FrmMain::tick() {
     // Uses nowTick as the previous tick left it.
     if (music_.nowTick - music_.startTick >= mainTuneLengthMs) {
         ++music_.playCount;
-        startTune(mainTune);
+        startTune(mainTuneFile);
         music_.startTick = now();
     }
 
@@ -85,22 +85,22 @@ void FrmMain::tick() {
         if (resize) lblTime_->adjustSize();
     }
 
-    for (const auto& request : tuneRequests) {
-        if (state_.valueOf(Field::oh) != request.code) continue;
+    for (const auto& request : tuneFiles) {
+        if (!state_.tuneRequested(request.code)) continue;
         music_.startTick = now();
         music_.playing = 1;
         startTune(request.file);
-        state_.set(Field::oh, 0);
+        state_.clearTuneRequest();
         hide();
     }
 
-    if (state_.valueOf(Field::oh) == stopRequest) stop();
+    if (state_.tuneRequested(TuneCode::stop)) stop();
 }
 
 void FrmMain::clickPlay() {
     music_.startTick = now();
     music_.playing = 1;
-    startTune(mainTune);
+    startTune(mainTuneFile);
 }
 
 void FrmMain::clickStop() {

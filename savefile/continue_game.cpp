@@ -55,7 +55,7 @@ bool continueGame(ShopState& state, World& world, const std::filesystem::path& f
         state.setText(savedFields[i], save.items[i]);
     world.show(Control::F1);
     world.hide(Control::f0);
-    if (state.valueOf(Field::itks) == 1) world.hide(Control::kahou);
+    if (state.heirloomIs(Heirloom::sold)) world.hide(Control::kahou);
     return true;
 }
 

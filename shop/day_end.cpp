@@ -63,7 +63,7 @@ void neglect(ShopState& s, World& w) {
 void sell(ShopState& s, World& w) {
     s.set(Field::rks,
           s.valueOf(Field::sd) + s.valueOf(Field::bd) + s.valueOf(Field::td) + s.valueOf(Field::nink));
-    if (s.valueOf(Field::itks) == 0) s.set(Field::rks, s.valueOf(Field::rks) - heirloomDrag);
+    if (s.heirloomIs(Heirloom::held)) s.set(Field::rks, s.valueOf(Field::rks) - heirloomDrag);
     if (s.valueOf(Field::rks) < 1) s.set(Field::rks, 0);
 
     if (s.valueOf(Field::sys) < 1) {
@@ -77,9 +77,9 @@ void sell(ShopState& s, World& w) {
 }
 
 void story(ShopState& s, World& w) {
-    if (s.valueOf(Field::itks) == 0 && s.valueOf(Field::kane) < 0) forcedSale(s, w);
-    if (s.valueOf(Field::itks) == 1 && s.valueOf(Field::tks) == 3) kindMerchantAdvice(s, w);
-    if (s.valueOf(Field::itks) == 0 || s.valueOf(Field::tks) < 4) return;
+    if (s.heirloomIs(Heirloom::held) && s.valueOf(Field::kane) < 0) forcedSale(s, w);
+    if (s.heirloomIs(Heirloom::sold) && s.valueOf(Field::tks) == 3) kindMerchantAdvice(s, w);
+    if (s.heirloomIs(Heirloom::held) || s.valueOf(Field::tks) < 4) return;
     customerVoices(s, w);
     weeklyFlavourHint(s, w);
 }

@@ -8,16 +8,6 @@
 namespace pantrino {
 namespace {
 
-// itks
-constexpr double held = 0;
-constexpr double sold = 1;
-constexpr double boughtBack = 2;
-
-// Tune requests.
-constexpr int mainTune = 1;
-constexpr int forcedSaleTune = 2;
-constexpr int buyBackTune = 3;
-
 constexpr double salePrice = 20000;
 // The merchant asks for more than he then takes.
 constexpr double buyBackSavings = 50001;
@@ -25,9 +15,8 @@ constexpr double buyBackPrice = 20000;
 
 // Why the click on "家宝を買う" is refused, if it is.
 std::optional<std::string_view> refusal(const ShopState& s) {
-    const double heirloom = s.valueOf(Field::itks);
-    if (heirloom == held) return story_lines::stillHeld;
-    if (heirloom == boughtBack) return story_lines::alreadyBoughtBack;
+    if (s.heirloomIs(Heirloom::held)) return story_lines::stillHeld;
+    if (s.heirloomIs(Heirloom::boughtBack)) return story_lines::alreadyBoughtBack;
     if (s.valueOf(Field::kane) < buyBackSavings) return story_lines::notEnoughSaved;
     return std::nullopt;
 }
@@ -40,16 +29,16 @@ template <typename Lines> void say(World& w, const Lines& lines) {
 } // namespace
 
 void forcedSale(ShopState& s, World& w) {
-    s.requestTune(w, forcedSaleTune);
+    s.requestTune(w, TuneCode::forcedSale);
     say(w, story_lines::forcedSale);
     s.set(Field::tks, 1);
-    s.set(Field::itks, sold);
+    s.setHeirloom(Heirloom::sold);
     s.set(Field::kane, s.valueOf(Field::kane) + salePrice);
     w.hide(Control::kahou);
 }
 
 void kindMerchantAdvice(ShopState& s, World& w) {
-    s.requestTune(w, mainTune);
+    s.requestTune(w, TuneCode::main);
     say(w, story_lines::kindMerchantAdvice);
 }
 
@@ -59,10 +48,10 @@ void buyHeirloom(ShopState& s, World& w) {
         return;
     }
     w.message(story_lines::buyBackGreeting);
-    s.requestTune(w, buyBackTune);
+    s.requestTune(w, TuneCode::buyBack);
     say(w, story_lines::buyBack);
     s.set(Field::kane, s.valueOf(Field::kane) - buyBackPrice);
-    s.set(Field::itks, boughtBack);
+    s.setHeirloom(Heirloom::boughtBack);
     w.show(Control::kahou);
 }
 
@@ -71,8 +60,8 @@ void clickSword(World& w) {
 }
 
 void clickOpinionBox(const ShopState& s, World& w) {
-    w.message(s.valueOf(Field::itks) == boughtBack ? story_lines::opinionBoxTrickHint
-                                                   : story_lines::opinionBoxEmpty);
+    w.message(s.heirloomIs(Heirloom::boughtBack) ? story_lines::opinionBoxTrickHint
+                                                 : story_lines::opinionBoxEmpty);
 }
 
 } // namespace pantrino

@@ -8,17 +8,23 @@
 namespace pantrino {
 
 ShopState::ShopState() {
-    for (const auto& info : fieldTable) texts_[index(info.field)] = std::string(info.initialText);
+    for (const auto& info : fieldTable)
+        texts_[index(info.field)] = std::string(info.initialText);
 }
 
 void ShopState::setText(Field f, std::string text) {
     texts_[index(f)] = std::move(text);
-    for (const auto& listener : listeners_) listener(f, texts_[index(f)]);
+    for (const auto& listener : listeners_)
+        listener(f, texts_[index(f)]);
 }
 
-double ShopState::valueOf(Field f) const { return pantrino::valueOf(text(f)); }
+double ShopState::valueOf(Field f) const {
+    return pantrino::valueOf(text(f));
+}
 
-void ShopState::set(Field f, double value) { setText(f, textOf(value)); }
+void ShopState::set(Field f, double value) {
+    setText(f, textOf(value));
+}
 
 int ShopState::drawInt(World& world, int n) {
     const double u = world.uniform();
@@ -30,8 +36,8 @@ int ShopState::drawInt(World& world, int n) {
     return static_cast<int>(valueOf(Field::kbk));
 }
 
-void ShopState::requestTune(World& world, int code) {
-    set(Field::oh, code);
+void ShopState::requestTune(World& world, TuneCode code) {
+    set(Field::oh, static_cast<int>(code));
     world.show(Control::frmMain);
 }
 

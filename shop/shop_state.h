@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "field.h"
+#include "heirloom.h"
+#include "tune_code.h"
 
 namespace pantrino {
 
@@ -13,7 +15,7 @@ class World;
 
 // The whole game as named texts. The shop window owns the one instance; its labels follow every write.
 class ShopState {
-public:
+  public:
     using Listener = std::function<void(Field, const std::string&)>;
 
     ShopState();
@@ -28,13 +30,22 @@ public:
 
     // A whole number from 0 to n-1, also written into kbk.
     int drawInt(World& world, int n);
+
+    // itks as the heirloom's state; a number no state has (from a hand-edited save) is none of them.
+    bool heirloomIs(Heirloom h) const { return valueOf(Field::itks) == static_cast<int>(h); }
+    void setHeirloom(Heirloom h) { set(Field::itks, static_cast<int>(h)); }
+
     // Asks the music window for a change of tune.
-    void requestTune(World& world, int code);
+    void requestTune(World& world, TuneCode code);
+    // Whether oh holds this request.
+    bool tuneRequested(TuneCode code) const { return valueOf(Field::oh) == static_cast<int>(code); }
+    // The music window has served the request.
+    void clearTuneRequest() { set(Field::oh, static_cast<int>(TuneCode::none)); }
 
     // Called after every write, with the field and its new text.
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
-private:
+  private:
     static std::size_t index(Field f) { return static_cast<std::size_t>(f); }
 
     std::array<std::string, fieldCount> texts_;

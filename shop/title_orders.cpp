@@ -48,9 +48,12 @@ void chooseDifficulty(ShopState& s, World& w, Difficulty difficulty) {
 }
 
 void showTricks(World& w) {
-    for (auto line : trickLines) w.message(line);
+    for (auto line : trickLines)
+        w.message(line);
 }
 
-void endGame(ShopState& s, World& w) { s.requestTune(w, 6); }
+void endGame(ShopState& s, World& w) {
+    s.requestTune(w, TuneCode::stop);
+}
 
 } // namespace pantrino
