@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -122,6 +123,148 @@ TEST(SaveGame, ASavedShopContinuesAsItWas) {
     ASSERT_TRUE(continueGame(continued, world, saveIn(folder.path())));
     for (const auto& info : fieldTable)
         EXPECT_EQ(continued.text(info.field), saved.text(info.field)) << info.name;
+}
+
+TEST(SaveGame, SavesAndContinuesInADataFolderWhosePathIsNotUtf8) {
+    TempFolder folder;
+    // "café" as a Latin-1 system names it: the byte 0xE9 alone is not UTF-8.
+    const std::string latin1 = (folder.path() / "caf\xE9").string();
+    const fs::path file = saveFilePathFor(latin1.c_str(), "/nonexistent");
+    ShopState saved;
+    saved.setText(Field::kane, "4321");
+    ScriptedWorld world;
+    saveWithYes(saved, file, world);
+    EXPECT_EQ(world.seen, std::vector<std::string>{ask});
+    // The very bytes of the environment name the folder: nothing was made under another name.
+    EXPECT_EQ(testing::namesIn(folder.path()), std::set<std::string>{"caf\xE9"});
+    EXPECT_EQ(testing::readBytes(file), "\"1\",\"0\",\"1000\",\"0\",\"0\",\"0\",\"4321\",\"0\"\r\n");
+    ShopState continued;
+    ASSERT_TRUE(continueGame(continued, world, file));
+    EXPECT_EQ(continued.text(Field::kane), "4321");
+}
+
+// Files a save that was killed half-way leaves beside the save, and names that only look like them.
+TEST(SaveGame, RemovesLeftoversOfInterruptedSavesAndNothingElse) {
+    struct Name {
+        std::string name;
+        bool folder;
+        bool removed;
+    };
+    const std::string save = "ｋｕｒ.dat";
+    const Name names[] = {
+        {save + ".Ab12Cd", false, true}, {save + ".zzzzzz", false, true},    {save + ".000000", false, true},
+        {save + ".Ab12C", false, false}, {save + ".Ab12Cde", false, false},  {save + ".Ab-2Cd", false, false},
+        {save + ".bak", false, false},   {"other.dat.Ab12Cd", false, false}, {save + "Ab12Cd", false, false},
+        {save + ".Qq77Qq", true, false},
+    };
+    TempFolder folder;
+    const fs::path file = saveIn(folder.path());
+    fs::create_directory(file.parent_path());
+    for (const auto& n : names) {
+        if (n.folder)
+            fs::create_directory(file.parent_path() / n.name);
+        else
+            testing::writeBytes(file.parent_path() / n.name, "half a save");
+    }
+    // A save under way in another copy of the game holds its file locked: it is not a leftover.
+    const fs::path underWay = file.parent_path() / (save + ".Live00");
+    const int held = ::open(underWay.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    ShopState state;
+    ScriptedWorld world;
+    saveWithYes(state, file, world);
+    ::close(held);
+    EXPECT_EQ(world.seen, std::vector<std::string>{ask});
+    std::set<std::string> expected{save, save + ".Live00"};
+    for (const auto& n : names)
+        if (!n.removed) expected.insert(n.name);
+    EXPECT_EQ(testing::namesIn(file.parent_path()), expected);
+}
+
+// Makes the save's folder and file the user nobody's and checks files as nobody would, for this thread:
+// as root every permission check passes.
+class AsNobody {
+  public:
+    explicit AsNobody(const fs::path& file) {
+        if (geteuid() != 0) return;
+        // Still in group root: the group too must pass.
+        fs::permissions(file.parent_path().parent_path(), fs::perms::group_exec | fs::perms::others_exec,
+                        fs::perm_options::add);
+        giveToNobody(file.parent_path());
+        for (const auto& entry : fs::recursive_directory_iterator(file.parent_path()))
+            giveToNobody(entry.path());
+        setfsuid(nobody);
+    }
+    ~AsNobody() {
+        if (geteuid() == 0) setfsuid(0);
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+
+  private:
+    static constexpr uid_t nobody = 65534;
+    static void giveToNobody(const fs::path& p) {
+        if (lchown(p.c_str(), nobody, nobody) != 0) throw std::runtime_error("cannot give to nobody");
+    }
+};
+
+TEST(SaveGame, ReplacesTheSaveThatIsThereAsItIs) {
+    struct Case {
+        const char* what;
+        // Makes the save at file and says which file holds it.
+        std::function<fs::path(const fs::path& file)> place;
+        fs::perms mode;
+    };
+    const Case cases[] = {
+        {"a read-only save, the player's own",
+         [](const fs::path& file) {
+             testing::writeBytes(file, oldSave);
+             fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+             return file;
+         },
+         fs::perms::owner_read | fs::perms::group_read},
+        {"a symbolic link to a save elsewhere in the folder",
+         [](const fs::path& file) {
+             const fs::path target = file.parent_path() / "elsewhere" / "mine.dat";
+             fs::create_directory(target.parent_path());
+             testing::writeBytes(target, oldSave);
+             fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+             fs::create_symlink("elsewhere/mine.dat", file);
+             return target;
+         },
+         fs::perms::owner_read | fs::perms::owner_write},
+        {"a symbolic link to a link to a save yet to be made",
+         [](const fs::path& file) {
+             const fs::path target = file.parent_path() / "new.dat";
+             fs::create_symlink(file.parent_path() / "middle", file);
+             fs::create_symlink("new.dat", file.parent_path() / "middle");
+             return target;
+         },
+         fs::perms::none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const fs::path file = saveIn(folder.path());
+        fs::create_directory(file.parent_path());
+        const fs::path holder = c.place(file);
+        const bool isLink = fs::is_symlink(file);
+        ShopState state;
+        state.setText(Field::kane, "777");
+        ScriptedWorld world;
+        {
+            AsNobody nobody(file);
+            saveWithYes(state, file, world);
+        }
+        EXPECT_EQ(world.seen, std::vector<std::string>{ask});
+        EXPECT_EQ(testing::readBytes(holder), "\"1\",\"0\",\"1000\",\"0\",\"0\",\"0\",\"777\",\"0\"\r\n");
+        EXPECT_EQ(fs::is_symlink(file), isLink);
+        if (c.mode != fs::perms::none) {
+            EXPECT_EQ(fs::status(holder).permissions(), c.mode);
+        }
+    }
 }
 
 // Something that makes saves fail while it lives; unable() says why this system cannot make it, if so.

@@ -1,0 +1,139 @@
+#include "replace_file.h"
+
+#include <cerrno>
+#include <random>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pantrino {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The letters of a temporary file's last six: the same as mkstemp's, so that leftovers of earlier versions of
+// the game, which wrote through Qt, are found too.
+constexpr std::string_view nameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t suffixLength = 6;
+// As many links as the system itself follows before it gives up.
+constexpr int linkDepth = 40;
+
+// A file descriptor, closed at the end of its scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+fs::path folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// Where a chain of symbolic links ends; the last target may not exist yet. A loop names the link itself.
+fs::path finalFile(const fs::path& file) {
+    fs::path at = file;
+    for (int depth = 0; depth < linkDepth; ++depth) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(at, error))) return at;
+        const fs::path target = fs::read_symlink(at, error);
+        if (error) return file;
+        at = target.is_absolute() ? target : folderOf(at) / target;
+    }
+    return file;
+}
+
+bool isTemporaryName(std::string_view name, std::string_view base) {
+    if (name.size() != base.size() + 1 + suffixLength || !name.starts_with(base) || name[base.size()] != '.')
+        return false;
+    return name.substr(base.size() + 1).find_first_not_of(nameLetters) == std::string_view::npos;
+}
+
+// A kill during a save leaves its temporary file. A save under way holds its file locked until the file is
+// renamed, so only the files of saves that died can be locked here.
+void removeLeftovers(const fs::path& file) {
+    const std::string base = file.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator it(folderOf(file), error), end; !error && it != end; it.increment(error)) {
+        const fs::path& path = it->path();
+        if (!isTemporaryName(path.filename().string(), base)) continue;
+        const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+    }
+}
+
+// A new, empty file "<file>.XXXXXX" open for writing, with the permissions a new file gets.
+int createTemporary(const fs::path& file, fs::path& made) {
+    std::random_device seed;
+    std::mt19937 pick(seed());
+    std::uniform_int_distribution<std::size_t> letter(0, nameLetters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = file.filename().string() + '.';
+        for (std::size_t i = 0; i < suffixLength; ++i)
+            name += nameLetters[letter(pick)];
+        made = folderOf(file) / name;
+        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The rename itself reaches the disk only with its folder.
+void syncFolder(const fs::path& folder) {
+    const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+} // namespace
+
+bool replaceFile(const fs::path& file, std::string_view content) {
+    std::error_code ignored; // a folder that cannot be made shows as a file that cannot be made
+    fs::create_directories(folderOf(file), ignored);
+    const fs::path target = finalFile(file);
+    removeLeftovers(target);
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) return false;
+
+    fs::path temporary;
+    const Descriptor fd(createTemporary(target, temporary));
+    if (fd.get() < 0) return false;
+    // Every step is checked, the flush to the disk too: a full disk may show only there.
+    const bool replaced = ::flock(fd.get(), LOCK_EX) == 0 &&
+                          (!replacing || ::fchmod(fd.get(), old.st_mode & 07777) == 0) &&
+                          writeAll(fd.get(), content) && ::fsync(fd.get()) == 0 &&
+                          ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!replaced) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncFolder(folderOf(target));
+    return true;
+}
+
+} // namespace pantrino
