@@ -1,0 +1,142 @@
+#include "box_player.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace pantrino::testing {
+namespace {
+
+std::string s(const QString& q) {
+    return q.toStdString();
+}
+
+Box read(QWidget* modal) {
+    Box box;
+    box.title = s(modal->windowTitle());
+    if (auto* m = qobject_cast<QMessageBox*>(modal)) {
+        box.kind = m->button(QMessageBox::Yes) ? Box::Kind::question : Box::Kind::message;
+        box.text = s(m->text());
+    } else if (auto* i = qobject_cast<QInputDialog*>(modal)) {
+        box.kind = Box::Kind::input;
+        box.text = s(i->labelText());
+        if (auto* field = i->findChild<QLineEdit*>()) box.filled = s(field->text());
+    }
+    return box;
+}
+
+// Replaces the input box's answer as a player does: select all, delete, type.
+void type(QWidget* modal, const std::string& text) {
+    auto* field = modal->findChild<QLineEdit*>();
+    if (!field) return;
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QString::fromStdString(text));
+}
+
+QAbstractButton* buttonFor(QWidget* modal, bool yes) {
+    if (auto* m = qobject_cast<QMessageBox*>(modal)) {
+        if (!yes) return m->button(QMessageBox::No);
+        return m->button(QMessageBox::Yes) ? m->button(QMessageBox::Yes) : m->button(QMessageBox::Ok);
+    }
+    if (auto* buttons = modal->findChild<QDialogButtonBox*>())
+        return buttons->button(yes ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    return nullptr;
+}
+
+} // namespace
+
+BoxPlayer::BoxPlayer() {
+    watch_.setInterval(0);
+    QObject::connect(&watch_, &QTimer::timeout, [this] { poll(); });
+}
+
+std::vector<Box> BoxPlayer::press(QWidget* control, Answerer answer) {
+    if (const std::string why = whyNotClickable(control); !why.empty()) {
+        ADD_FAILURE() << "the player cannot click " << s(control ? control->objectName() : QString()) << ": "
+                      << why;
+        return {};
+    }
+    return run(control, control->rect().center(), std::move(answer));
+}
+
+std::vector<Box> BoxPlayer::clickAt(QWidget* window, QPoint at, Answerer answer) {
+    QWidget* seen = window->childAt(at);
+    QWidget* target = seen ? seen : window;
+    return run(target, target->mapFrom(window, at), std::move(answer));
+}
+
+std::vector<Box> BoxPlayer::run(QWidget* target, QPoint at, Answerer answer) {
+    std::vector<Box> boxes;
+    seen_ = &boxes;
+    answer_ = answer ? std::move(answer) : [](const Box&) { return Reply::ok(); };
+    watch_.start();
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    watch_.stop();
+    seen_ = nullptr;
+    if (QWidget* left = QApplication::activeModalWidget(); left && left->isVisible())
+        ADD_FAILURE() << "a box is still open after the click: " << s(left->windowTitle());
+    return boxes;
+}
+
+void BoxPlayer::poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!seen_ || !modal || !modal->isVisible()) return;
+    watch_.stop(); // the reply may run the event loop, and this box is dealt with once a turn
+    const Box box = read(modal);
+    // A box that stayed up after a reply (a key that does nothing there) is answered again, not seen again.
+    if (!modal->property("pantrino-seen").toBool()) {
+        modal->setProperty("pantrino-seen", true);
+        seen_->push_back(box);
+    }
+    const Reply reply = answer_(box);
+    if (reply.typeFirst) type(modal, reply.typed);
+    if (reply.how == Reply::How::press) {
+        if (QAbstractButton* button = buttonFor(modal, reply.yes))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            ADD_FAILURE() << "no button to press on the box " << box.text;
+    } else {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && (focus == modal || modal->isAncestorOf(focus)) ? focus : modal, reply.key);
+    }
+    if (seen_) watch_.start();
+}
+
+std::vector<std::string> BoxPlayer::texts(const std::vector<Box>& boxes) {
+    std::vector<std::string> out;
+    for (const Box& b : boxes)
+        if (b.kind == Box::Kind::message) out.push_back(b.text);
+    return out;
+}
+
+std::string BoxPlayer::whyNotClickable(QWidget* control) {
+    if (!control) return "there is no such control";
+    if (!control->isVisible()) return "it is not shown";
+    QWidget* window = control->window();
+    const QPoint centre = control->mapTo(window, control->rect().center());
+    if (!window->rect().contains(centre)) return "it lies outside its window's client area";
+    QWidget* seen = window->childAt(centre);
+    if (seen != control && !control->isAncestorOf(seen))
+        return "it is covered by " + s(seen ? seen->objectName() : QStringLiteral("the window"));
+    return {};
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTest::qSleep(1);
+    }
+    return true;
+}
+
+} // namespace pantrino::testing

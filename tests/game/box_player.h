@@ -1,0 +1,75 @@
+#pragma once
+
+// The player's hands inside the test process: clicks what the player can see, and answers each modal box
+// the click brings as the box comes, the way Qt's own message-box tests do (watch for the active modal
+// widget, read it, press its button or type into its field).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+namespace pantrino::testing {
+
+// A box as the player saw it when it came up.
+struct Box {
+    enum class Kind { message, question, input };
+    Kind kind = Kind::message;
+    std::string title;
+    std::string text;   // the message, the question or the input box's prompt
+    std::string filled; // an input box: the answer it came with
+};
+
+// What the player does with a box.
+struct Reply {
+    enum class How { press, key };
+    How how = How::press;
+    bool yes = true;              // press: OK, Yes, or the input box's OK; false: No or Cancel
+    std::string typed;            // input boxes: replaces the answer before the box is closed
+    bool typeFirst = false;       // whether to type at all
+    Qt::Key key = Qt::Key_Return; // how: key, sent to the widget that has the focus
+
+    static Reply ok() { return {}; }
+    static Reply no() { return {How::press, false, {}, false, Qt::Key_Return}; }
+    static Reply type(std::string text, bool accept = true) {
+        return {How::press, accept, std::move(text), true, Qt::Key_Return};
+    }
+    static Reply keys(Qt::Key key, std::string text = {}, bool typeFirst = false) {
+        return {How::key, true, std::move(text), typeFirst, key};
+    }
+};
+
+class BoxPlayer {
+  public:
+    using Answerer = std::function<Reply(const Box&)>;
+
+    BoxPlayer();
+
+    // Clicks the middle of a control, which must be what the player sees there: shown, inside its window's
+    // client area and not covered. Each box that comes until the click's handler returns is recorded and
+    // answered; boxes are answered with OK (or Yes) unless told otherwise.
+    std::vector<Box> press(QWidget* control, Answerer answer = {});
+    // A click at a point of a window's client area, on whatever the player sees there.
+    std::vector<Box> clickAt(QWidget* window, QPoint at, Answerer answer = {});
+
+    // The messages among boxes.
+    static std::vector<std::string> texts(const std::vector<Box>& boxes);
+    // Why the player could not click this control here, or empty when they can.
+    static std::string whyNotClickable(QWidget* control);
+
+  private:
+    std::vector<Box> run(QWidget* target, QPoint at, Answerer answer);
+    void poll();
+
+    QTimer watch_;
+    Answerer answer_;
+    std::vector<Box>* seen_ = nullptr;
+};
+
+// Lets the event loop run until the condition holds or the time is up; returns the condition.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+} // namespace pantrino::testing
