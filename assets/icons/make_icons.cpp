@@ -6,6 +6,7 @@
 #include <QDir>
 #include <cstdio>
 
+namespace pantrino {
 namespace {
 
 struct IconSize {
@@ -14,17 +15,19 @@ struct IconSize {
 };
 
 // The two small sizes are hand-placed pixels in 16 colours; the rest are painted.
-const IconSize kSizes[] = {
-    {16, icons::pixelShop},   {32, icons::pixelShop},    {48, icons::paintedShop},
-    {64, icons::paintedShop}, {128, icons::paintedShop}, {256, icons::paintedShop},
+const IconSize sizes[] = {
+    {16, pixelShop},   {32, pixelShop},    {48, paintedShop},
+    {64, paintedShop}, {128, paintedShop}, {256, paintedShop},
 };
 
 } // namespace
+} // namespace pantrino
 
 int main(int argc, char** argv) {
+    using namespace pantrino;
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     int failures = 0;
-    for (const IconSize& size : kSizes) {
+    for (const IconSize& size : sizes) {
         const QString path = out.filePath(QStringLiteral("pantrino-%1.png").arg(size.pixels));
         if (!size.draw(size.pixels).save(path, "PNG")) {
             std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(path));

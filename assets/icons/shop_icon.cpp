@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace icons {
+namespace pantrino {
 namespace {
 
 struct Ink {
@@ -20,7 +20,7 @@ struct Ink {
 };
 
 // One palette for both pixel sizes; '.' is see-through.
-const Ink kPalette[] = {
+const Ink palette[] = {
     {'.', qRgba(0, 0, 0, 0)},      {'k', qRgb(0x1c, 0x10, 0x0c)}, {'r', qRgb(0x80, 0x00, 0x00)},
     {'d', qRgb(0x50, 0x00, 0x00)}, {'R', qRgb(0xe0, 0x28, 0x28)}, {'w', qRgb(0xff, 0xff, 0xff)},
     {'y', qRgb(0xf8, 0xc8, 0x28)}, {'o', qRgb(0xb8, 0x80, 0x10)}, {'b', qRgb(0x5a, 0x2a, 0x0e)},
@@ -28,7 +28,7 @@ const Ink kPalette[] = {
 };
 
 // clang-format off
-const char* const kShop16[] = {
+const char* const shop16[] = {
     "..kkkkkkkkkkkk..",
     "..kyyyyyyyyyyk..",
     "..kyrrryyrrryk..",
@@ -48,7 +48,7 @@ const char* const kShop16[] = {
 };
 
 // The signboard carries the first two letters of the shop's name, パン.
-const char* const kShop32[] = {
+const char* const shop32[] = {
     "................................",
     ".....kkkkkkkkkkkkkkkkkkkkkk.....",
     ".....kyyyyyyyyyyyyyyyyyyyyk.....",
@@ -85,15 +85,15 @@ const char* const kShop32[] = {
 // clang-format on
 
 int paletteIndex(char key) {
-    for (std::size_t i = 0; i < std::size(kPalette); ++i)
-        if (kPalette[i].key == key) return int(i);
+    for (std::size_t i = 0; i < std::size(palette); ++i)
+        if (palette[i].key == key) return int(i);
     throw std::runtime_error(std::string("icon map uses an unknown colour: ") + key);
 }
 
 QImage fromMap(const char* const* rows, int size) {
     QImage image(size, size, QImage::Format_Indexed8);
     QList<QRgb> table;
-    for (const Ink& ink : kPalette)
+    for (const Ink& ink : palette)
         table.append(ink.colour);
     image.setColorTable(table);
     for (int y = 0; y < size; ++y) {
@@ -105,10 +105,10 @@ QImage fromMap(const char* const* rows, int size) {
     return image;
 }
 
-const QColor kOutline(0x1c, 0x10, 0x0c);
+const QColor outline(0x1c, 0x10, 0x0c);
 
 void outlined(QPainter& p, const QPainterPath& path, const QBrush& fill, qreal width = 0.7) {
-    p.setPen(QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(outline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(path);
 }
@@ -129,8 +129,8 @@ QLinearGradient downwards(qreal top, qreal bottom, const QColor& from, const QCo
 } // namespace
 
 QImage pixelShop(int size) {
-    if (size == 16) return fromMap(kShop16, 16);
-    if (size == 32) return fromMap(kShop32, 32);
+    if (size == 16) return fromMap(shop16, 16);
+    if (size == 32) return fromMap(shop32, 32);
     throw std::runtime_error("no pixel map for size " + std::to_string(size));
 }
 
@@ -155,7 +155,7 @@ QImage paintedShop(int size) {
     outlined(p, rect(6, 25, 3.5, 2.6, 0.2), QColor(0xf8, 0xc8, 0x28), 0.4);
     outlined(p, rect(11.8, 24, 3.4, 3.6, 0.2), QColor(0xe0, 0x28, 0x28), 0.4);
     outlined(p, rect(9.4, 26, 2.4, 1.6, 0.2), QColor(0x40, 0xb0, 0x50), 0.4);
-    p.setPen(QPen(kOutline, 0.7));
+    p.setPen(QPen(outline, 0.7));
     p.drawLine(QPointF(10.5, 19), QPointF(10.5, 28));
     p.drawLine(QPointF(5, 23.5), QPointF(16, 23.5));
     p.setPen(QPen(QColor(255, 255, 255, 200), 0.6, Qt::SolidLine, Qt::RoundCap));
@@ -185,7 +185,7 @@ QImage paintedShop(int size) {
     p.fillRect(QRectF(0, 11, 32, 1.2), QColor(255, 255, 255, 70));
     p.restore();
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kOutline, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(outline, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(awning);
     outlined(p, rect(0.3, 9.8, 31.4, 1.4, 0.4), QColor(0x3a, 0x16, 0x06), 0.5);
 
@@ -193,9 +193,9 @@ QImage paintedShop(int size) {
     outlined(p, rect(5, 1, 22, 8.6, 1.0),
              downwards(1, 9.6, QColor(0xff, 0xe8, 0x70), QColor(0xd8, 0x98, 0x10)), 0.9);
     p.setPen(QPen(QColor(0x90, 0x10, 0x10), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    pictures::writeKana(p, U"パン", QRectF(9.5, 2.4, 13, 6.2));
+    writeKana(p, U"パン", QRectF(9.5, 2.4, 13, 6.2));
     p.end();
     return image;
 }
 
-} // namespace icons
+} // namespace pantrino

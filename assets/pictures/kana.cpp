@@ -3,7 +3,7 @@
 #include <QPainterPath>
 #include <vector>
 
-namespace pictures {
+namespace pantrino {
 namespace {
 
 // A stroke is a quadratic curve in a unit cell: from, bend (control point), to.
@@ -89,4 +89,4 @@ std::vector<QPointF> kanaDripPoints(std::u32string_view text, const QRectF& box)
     return points;
 }
 
-} // namespace pictures
+} // namespace pantrino

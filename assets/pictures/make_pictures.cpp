@@ -7,30 +7,33 @@
 #include <QImage>
 #include <cstdio>
 
+namespace pantrino {
 namespace {
 
 struct Picture {
     const char* file;
     int width, height;
-    pictures::Draw draw;
+    Draw draw;
 };
 
-const Picture kPictures[] = {
-    {"th.png", 114, 60, pictures::smashedSign},     {"sh.png", 114, 60, pictures::dirtMonster},
-    {"bh.png", 135, 72, pictures::ogreAndGhosts},   {"bp.png", 135, 72, pictures::arrowAtGhost},
-    {"kahou.png", 90, 41, pictures::goldenSword},   {"syoh.png", 114, 60, pictures::stockedShelves},
-    {"hako.png", 90, 85, pictures::suggestionBox},  {"tsp.png", 114, 60, pictures::flavourShelves},
-    {"sp.png", 114, 60, pictures::mopOnFloor},      {"tp.png", 114, 60, pictures::paintedSign},
-    {"frame.png", 135, 72, pictures::pictureFrame}, {"shopfront.png", 167, 60, pictures::shopFront},
-    {"panel.png", 1, 2, pictures::greyPanel},
+const Picture pictures[] = {
+    {"th.png", 114, 60, smashedSign},     {"sh.png", 114, 60, dirtMonster},
+    {"bh.png", 135, 72, ogreAndGhosts},   {"bp.png", 135, 72, arrowAtGhost},
+    {"kahou.png", 90, 41, goldenSword},   {"syoh.png", 114, 60, stockedShelves},
+    {"hako.png", 90, 85, suggestionBox},  {"tsp.png", 114, 60, flavourShelves},
+    {"sp.png", 114, 60, mopOnFloor},      {"tp.png", 114, 60, paintedSign},
+    {"frame.png", 135, 72, pictureFrame}, {"shopfront.png", 167, 60, shopFront},
+    {"panel.png", 1, 2, greyPanel},
 };
 
 } // namespace
+} // namespace pantrino
 
 int main(int argc, char** argv) {
+    using namespace pantrino;
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     int failures = 0;
-    for (const Picture& picture : kPictures) {
+    for (const Picture& picture : pictures) {
         // Paint in 32-bit, which the raster engine handles best, then store as plain 24-bit RGB.
         QImage canvas(picture.width, picture.height, QImage::Format_RGB32);
         canvas.fill(Qt::black);

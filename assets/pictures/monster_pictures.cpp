@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace pictures {
+namespace pantrino {
 namespace {
 
 struct PlacedBox {
@@ -196,13 +196,13 @@ void ogreAndGhosts(QPainter& p, const QSizeF& size) {
 
 void arrowAtGhost(QPainter& p, const QSizeF& size) {
     const qreal w = size.width(), h = size.height();
-    p.fillRect(QRectF(0, 0, w, h), kWall);
+    p.fillRect(QRectF(0, 0, w, h), wall);
 
     // The shop counter along the bottom.
     planks(p, QRectF(0, h - 16, w, 16), Qt::Vertical, 15, QColor(0x7a, 0x46, 0x20));
     p.fillRect(QRectF(0, h - 21, w, 5), QColor(0xd0, 0x98, 0x58));
     p.fillRect(QRectF(0, h - 21, w, 1), QColor(0xf0, 0xc8, 0x90));
-    p.fillRect(QRectF(0, h - 16, w, 1), kInk);
+    p.fillRect(QRectF(0, h - 16, w, 1), ink);
 
     ghost(p, QPointF(100, 28), 36, true);
 
@@ -217,17 +217,17 @@ void arrowAtGhost(QPainter& p, const QSizeF& size) {
     p.translate(20, 30);
     p.rotate(2);
     const qreal length = 54;
-    p.setPen(QPen(kInk, 4.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink, 4.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(0, 0), QPointF(length, 0));
     p.setPen(QPen(QColor(0xf0, 0xc8, 0x78), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(0, 0), QPointF(length, 0));
     for (qreal side : {-1.0, 1.0}) {
         QPainterPath feather = polygonPath({{-3, 0}, {-6, side * 6}, {6, side * 6}, {10, 0}});
-        outlined(p, feather, Qt::white, kInk, 1.2);
+        outlined(p, feather, Qt::white, ink, 1.2);
     }
     QPainterPath head = polygonPath({{length - 2, -5}, {length + 11, 0}, {length - 2, 5}, {length + 1, 0}});
-    outlined(p, head, QColor(0xe4, 0xe8, 0xf0), kInk, 1.2);
+    outlined(p, head, QColor(0xe4, 0xe8, 0xf0), ink, 1.2);
     p.restore();
 }
 
-} // namespace pictures
+} // namespace pantrino

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace pictures {
+namespace pantrino {
 
 double Dice::next() {
     state_ = state_ * 1664525u + 1013904223u;
@@ -29,7 +29,7 @@ QPainterPath polygonPath(const std::vector<QPointF>& points) {
 
 void planks(QPainter& p, const QRectF& r, Qt::Orientation run, qreal plankWidth, const QColor& base) {
     // Alternating shades read as separate boards even when the picture is stretched.
-    static const int kShade[] = {100, 112, 94, 106, 90, 108};
+    static const int shade[] = {100, 112, 94, 106, 90, 108};
     const bool vertical = run == Qt::Vertical;
     const qreal span = vertical ? r.width() : r.height();
     int i = 0;
@@ -37,7 +37,7 @@ void planks(QPainter& p, const QRectF& r, Qt::Orientation run, qreal plankWidth,
         const qreal w = std::min(plankWidth, span - at);
         const QRectF board = vertical ? QRectF(r.left() + at, r.top(), w, r.height())
                                       : QRectF(r.left(), r.top() + at, r.width(), w);
-        p.fillRect(board, base.lighter(kShade[i % 6]));
+        p.fillRect(board, base.lighter(shade[i % 6]));
         const QColor seam = base.darker(170);
         if (vertical) {
             p.fillRect(QRectF(board.left(), board.top(), 1, board.height()), seam);
@@ -51,7 +51,7 @@ void planks(QPainter& p, const QRectF& r, Qt::Orientation run, qreal plankWidth,
 
 void goodsBox(QPainter& p, const QRectF& r, const QColor& c) {
     p.setPen(Qt::NoPen);
-    p.fillRect(r, kInk);
+    p.fillRect(r, ink);
     const QRectF face = r.adjusted(1, 1, -1, -1);
     p.fillRect(face, c);
     const qreal lid = std::max<qreal>(2, face.height() * 0.22);
@@ -61,8 +61,8 @@ void goodsBox(QPainter& p, const QRectF& r, const QColor& c) {
 }
 
 std::vector<QRectF> shelfUnit(QPainter& p, const QRectF& r, int rows) {
-    const QColor frame = kWood.darker(130);
-    p.fillRect(r, kInk);
+    const QColor frame = wood.darker(130);
+    p.fillRect(r, ink);
     p.fillRect(r.adjusted(1, 1, -1, -1), frame);
     const QRectF inside = r.adjusted(4, 3, -4, -1);
     p.fillRect(inside, QColor(0x3a, 0x1e, 0x10)); // the dark back of the unit
@@ -72,9 +72,9 @@ std::vector<QRectF> shelfUnit(QPainter& p, const QRectF& r, int rows) {
     for (int i = 0; i < rows; ++i) {
         const qreal bottom = inside.top() + rowHeight * (i + 1);
         const QRectF shelf(r.left() + 1, bottom - board, r.width() - 2, board);
-        p.fillRect(shelf, kWood);
-        p.fillRect(QRectF(shelf.left(), shelf.top(), shelf.width(), 1), kWood.lighter(140));
-        p.fillRect(QRectF(shelf.left(), shelf.bottom(), shelf.width(), 1), kInk);
+        p.fillRect(shelf, wood);
+        p.fillRect(QRectF(shelf.left(), shelf.top(), shelf.width(), 1), wood.lighter(140));
+        p.fillRect(QRectF(shelf.left(), shelf.bottom(), shelf.width(), 1), ink);
         spaces.emplace_back(inside.left(), bottom - rowHeight + 1, inside.width(), rowHeight - board - 1);
     }
     return spaces;
@@ -113,4 +113,4 @@ void ghost(QPainter& p, const QPointF& centre, qreal h, bool facingLeft) {
     p.drawEllipse(QPointF(centre.x() + dir * w * 0.04, top + h * 0.55), w * 0.09, h * 0.07);
 }
 
-} // namespace pictures
+} // namespace pantrino

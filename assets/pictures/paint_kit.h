@@ -8,12 +8,12 @@
 #include <vector>
 
 // Shapes that several pictures share, so that a box or a ghost looks the same everywhere.
-namespace pictures {
+namespace pantrino {
 
 // The wall the pictures hang on; pictures "on the wall" leave it showing.
-inline const QColor kWall{0x80, 0x00, 0x00};
-inline const QColor kInk{0x1c, 0x10, 0x0c};
-inline const QColor kWood{0x9a, 0x5b, 0x2a};
+inline const QColor wall{0x80, 0x00, 0x00};
+inline const QColor ink{0x1c, 0x10, 0x0c};
+inline const QColor wood{0x9a, 0x5b, 0x2a};
 
 // A fixed-seed generator for specks and grain: the same picture every run.
 class Dice {
@@ -26,7 +26,7 @@ class Dice {
     std::uint32_t state_;
 };
 
-void outlined(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& line = kInk,
+void outlined(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& line = ink,
               qreal width = 1.5);
 QPainterPath polygonPath(const std::vector<QPointF>& points);
 
@@ -42,4 +42,4 @@ std::vector<QRectF> shelfUnit(QPainter& p, const QRectF& r, int rows);
 // A grey ghost, height h, its wavy tail at the bottom.
 void ghost(QPainter& p, const QPointF& centre, qreal h, bool facingLeft);
 
-} // namespace pictures
+} // namespace pantrino

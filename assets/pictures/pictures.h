@@ -4,7 +4,7 @@
 #include <QSizeF>
 
 // One function per picture; each paints the whole of a canvas of the given size.
-namespace pictures {
+namespace pantrino {
 
 using Draw = void (*)(QPainter&, const QSizeF&);
 
@@ -29,4 +29,4 @@ void pictureFrame(QPainter& p, const QSizeF& size);
 void shopFront(QPainter& p, const QSizeF& size);
 void greyPanel(QPainter& p, const QSizeF& size);
 
-} // namespace pictures
+} // namespace pantrino

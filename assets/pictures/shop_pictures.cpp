@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-namespace pictures {
+namespace pantrino {
 namespace {
 
-const QColor kGold(0xf8, 0xc8, 0x28), kGoldLight(0xff, 0xf0, 0xa0), kGoldDark(0xa8, 0x70, 0x08);
+const QColor gold(0xf8, 0xc8, 0x28), goldLight(0xff, 0xf0, 0xa0), goldDark(0xa8, 0x70, 0x08);
 
 // Fills a shelf row left to right with boxes of the given widths and heights, cycling the colours.
 void fillRow(QPainter& p, const QRectF& row, const std::vector<QSizeF>& sizes,
@@ -22,40 +22,40 @@ void fillRow(QPainter& p, const QRectF& row, const std::vector<QSizeF>& sizes,
 }
 
 // A flavour drawn on a box's white label.
-enum class Flavour { Strawberry, Lemon, Grape, Melon, Chocolate, Orange };
+enum class Flavour { strawberry, lemon, grape, melon, chocolate, orange };
 
 void flavourMark(QPainter& p, Flavour f, const QPointF& c) {
-    p.setPen(QPen(kInk, 0.8));
+    p.setPen(QPen(ink, 0.8));
     switch (f) {
-    case Flavour::Strawberry:
+    case Flavour::strawberry:
         p.setBrush(QColor(0xe8, 0x20, 0x30));
         p.drawPolygon(QPolygonF({c + QPointF(-3.5, -2), c + QPointF(3.5, -2), c + QPointF(0, 4)}));
         p.setBrush(QColor(0x30, 0xa0, 0x30));
         p.drawRect(QRectF(c + QPointF(-2.5, -3.5), QSizeF(5, 1.6)));
         break;
-    case Flavour::Lemon:
+    case Flavour::lemon:
         p.setBrush(QColor(0xff, 0xe0, 0x20));
         p.drawEllipse(c, 4, 2.8);
         break;
-    case Flavour::Grape:
+    case Flavour::grape:
         p.setBrush(QColor(0x78, 0x30, 0xb0));
         for (QPointF d : {QPointF(-2, -2), QPointF(2, -2), QPointF(0, 0.5), QPointF(-2, 0.8), QPointF(2, 0.8),
                           QPointF(0, 3)})
             p.drawEllipse(c + d, 1.5, 1.5);
         break;
-    case Flavour::Melon:
+    case Flavour::melon:
         p.setBrush(QColor(0x90, 0xe0, 0x70));
         p.drawEllipse(c, 3.5, 3.5);
         p.drawLine(c + QPointF(-2.5, -1), c + QPointF(2.5, 1));
         break;
-    case Flavour::Chocolate:
+    case Flavour::chocolate:
         p.setBrush(QColor(0x5a, 0x30, 0x14));
         p.drawRect(QRectF(c - QPointF(4, 2.8), QSizeF(8, 5.6)));
         p.setPen(QPen(QColor(0x90, 0x5c, 0x34), 0.8));
         p.drawLine(c + QPointF(0, -2.6), c + QPointF(0, 2.6));
         p.drawLine(c + QPointF(-3.8, 0), c + QPointF(3.8, 0));
         break;
-    case Flavour::Orange:
+    case Flavour::orange:
         p.setBrush(QColor(0xff, 0x8c, 0x10));
         p.drawEllipse(c, 3.4, 3.4);
         p.setBrush(QColor(0x30, 0xa0, 0x30));
@@ -73,14 +73,14 @@ struct FlavourBox {
 
 void goldenSword(QPainter& p, const QSizeF& size) {
     const qreal w = size.width(), h = size.height();
-    p.fillRect(QRectF(0, 0, w, h), kWall);
+    p.fillRect(QRectF(0, 0, w, h), wall);
     const qreal y = h / 2;
 
     // Two iron hooks in the wall carry it: nail heads behind, the hooks' lips in front of the blade.
     const qreal hooks[] = {36, 68};
     const QColor iron(0x38, 0x38, 0x40);
     for (qreal x : hooks) {
-        p.setPen(QPen(kInk, 0.8));
+        p.setPen(QPen(ink, 0.8));
         p.setBrush(iron);
         p.drawRect(QRectF(x - 2.5, y + 4, 5, 7));
         p.setBrush(QColor(0x9a, 0x9a, 0xa8));
@@ -88,32 +88,32 @@ void goldenSword(QPainter& p, const QSizeF& size) {
     }
     // Blade, pointing right.
     QPainterPath blade = polygonPath({{26, y - 5}, {76, y - 5}, {87, y}, {76, y + 5}, {26, y + 5}});
-    outlined(p, blade, kGold, kInk, 1.4);
+    outlined(p, blade, gold, ink, 1.4);
     p.setPen(Qt::NoPen);
-    p.setBrush(kGoldLight);
+    p.setBrush(goldLight);
     p.drawPolygon(
         QPolygonF({QPointF(27, y - 4), QPointF(76, y - 4), QPointF(84, y - 0.5), QPointF(27, y - 1.5)}));
-    p.setBrush(kGoldDark);
+    p.setBrush(goldDark);
     p.drawPolygon(QPolygonF({QPointF(27, y + 2), QPointF(76, y + 2), QPointF(84, y + 0.5), QPointF(76, y + 4),
                              QPointF(27, y + 4)}));
 
     // Grip wound with dark cord, crossguard and pommel.
     QPainterPath grip;
     grip.addRect(QRectF(8, y - 3.5, 15, 7));
-    outlined(p, grip, QColor(0x5a, 0x24, 0x10), kInk, 1.2);
-    p.setPen(QPen(kGold, 1.2));
+    outlined(p, grip, QColor(0x5a, 0x24, 0x10), ink, 1.2);
+    p.setPen(QPen(gold, 1.2));
     for (qreal x = 10; x < 23; x += 3)
         p.drawLine(QPointF(x, y - 3), QPointF(x + 2, y + 3));
     QPainterPath guard;
     guard.addRoundedRect(QRectF(22, y - 11, 5, 22), 2, 2);
-    outlined(p, guard, kGold, kInk, 1.4);
+    outlined(p, guard, gold, ink, 1.4);
     QPainterPath pommel;
     pommel.addEllipse(QPointF(6, y), 4.5, 4.5);
-    outlined(p, pommel, kGold, kInk, 1.4);
+    outlined(p, pommel, gold, ink, 1.4);
     // A blue jewel in the guard; red would vanish against the wall.
     QPainterPath jewel;
     jewel.addEllipse(QPointF(24.5, y), 2.2, 2.2);
-    outlined(p, jewel, QColor(0x30, 0x80, 0xff), kInk, 0.8);
+    outlined(p, jewel, QColor(0x30, 0x80, 0xff), ink, 0.8);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(5, y - 1.6), 1.4, 1.2);
@@ -125,7 +125,7 @@ void goldenSword(QPainter& p, const QSizeF& size) {
         lip.quadTo(x - 3, y + 8.5, x, y + 8.5);
         lip.quadTo(x + 3, y + 8.5, x + 3, y + 3);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(kInk, 3.2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(ink, 3.2, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(lip);
         p.setPen(QPen(QColor(0x70, 0x70, 0x7c), 1.6, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(lip);
@@ -134,7 +134,7 @@ void goldenSword(QPainter& p, const QSizeF& size) {
 
 void stockedShelves(QPainter& p, const QSizeF& size) {
     const qreal w = size.width(), h = size.height();
-    p.fillRect(QRectF(0, 0, w, h), kWall);
+    p.fillRect(QRectF(0, 0, w, h), wall);
     const std::vector<QRectF> rows = shelfUnit(p, QRectF(6, 3, w - 12, h - 5), 3);
     const std::vector<QColor> colours = {QColor(0x38, 0xb0, 0x48), QColor(0xf4, 0x8c, 0x1c),
                                          QColor(0x90, 0x8c, 0x2c)};
@@ -149,18 +149,18 @@ void stockedShelves(QPainter& p, const QSizeF& size) {
 
 void suggestionBox(QPainter& p, const QSizeF& size) {
     const qreal w = size.width(), h = size.height();
-    p.fillRect(QRectF(0, 0, w, h), kWall);
+    p.fillRect(QRectF(0, 0, w, h), wall);
     const QColor olive(0x9c, 0x94, 0x38);
 
     // Seen a little from above and to the right: front, side and top faces.
     const QPointF a(12, 30), b(62, 30), c(62, 78), d(12, 78);
     const QPointF back(14, -12);
-    outlined(p, polygonPath({a, b, c, d}), olive, kInk, 1.6);
-    outlined(p, polygonPath({b, b + back, c + back, c}), olive.darker(135), kInk, 1.6);
-    outlined(p, polygonPath({a, a + back, b + back, b}), olive.lighter(125), kInk, 1.6);
+    outlined(p, polygonPath({a, b, c, d}), olive, ink, 1.6);
+    outlined(p, polygonPath({b, b + back, c + back, c}), olive.darker(135), ink, 1.6);
+    outlined(p, polygonPath({a, a + back, b + back, b}), olive.lighter(125), ink, 1.6);
     // The slot for coins and notes, on the lid.
     QPainterPath slot = polygonPath({{30, 25}, {52, 25}, {55, 22}, {33, 22}});
-    outlined(p, slot, QColor(0x10, 0x08, 0x04), kInk, 1.0);
+    outlined(p, slot, QColor(0x10, 0x08, 0x04), ink, 1.0);
     // Packing tape down the front.
     p.fillRect(QRectF(a.x() + 1, 30.8, 49, 3), olive.lighter(112));
 
@@ -186,12 +186,12 @@ void suggestionBox(QPainter& p, const QSizeF& size) {
 
 void flavourShelves(QPainter& p, const QSizeF& size) {
     const qreal w = size.width(), h = size.height();
-    p.fillRect(QRectF(0, 0, w, h), kWall);
+    p.fillRect(QRectF(0, 0, w, h), wall);
     const std::vector<QRectF> rows = shelfUnit(p, QRectF(6, 2, w - 12, h - 3), 2);
     const FlavourBox boxes[] = {
-        {QColor(0xf4, 0x8c, 0xb4), Flavour::Strawberry}, {QColor(0xf4, 0xe0, 0x40), Flavour::Lemon},
-        {QColor(0xa8, 0x70, 0xe0), Flavour::Grape},      {QColor(0x58, 0xc0, 0x58), Flavour::Melon},
-        {QColor(0xa0, 0x68, 0x38), Flavour::Chocolate},  {QColor(0xff, 0xa0, 0x30), Flavour::Orange},
+        {QColor(0xf4, 0x8c, 0xb4), Flavour::strawberry}, {QColor(0xf4, 0xe0, 0x40), Flavour::lemon},
+        {QColor(0xa8, 0x70, 0xe0), Flavour::grape},      {QColor(0x58, 0xc0, 0x58), Flavour::melon},
+        {QColor(0xa0, 0x68, 0x38), Flavour::chocolate},  {QColor(0xff, 0xa0, 0x30), Flavour::orange},
     };
     for (std::size_t i = 0; i < 6; ++i) {
         const QRectF& row = rows[i / 3];
@@ -199,7 +199,7 @@ void flavourShelves(QPainter& p, const QSizeF& size) {
         const QRectF box(row.left() + slot * (i % 3) + 2, row.top() + 1, slot - 4, row.height() - 1);
         goodsBox(p, box, boxes[i].colour);
         const QRectF label(box.center().x() - 8, box.center().y() - 4, 16, 11);
-        p.setPen(QPen(kInk, 0.8));
+        p.setPen(QPen(ink, 0.8));
         p.setBrush(Qt::white);
         p.drawRoundedRect(label, 1.5, 1.5);
         flavourMark(p, boxes[i].flavour, label.center());
@@ -208,7 +208,7 @@ void flavourShelves(QPainter& p, const QSizeF& size) {
 
 void mopOnFloor(QPainter& p, const QSizeF& size) {
     const qreal w = size.width(), h = size.height();
-    p.fillRect(QRectF(0, 0, w, h), kWall);
+    p.fillRect(QRectF(0, 0, w, h), wall);
     const qreal floorTop = h - 22;
     planks(p, QRectF(0, floorTop, w, 22), Qt::Horizontal, 5.5, QColor(0xb0, 0x78, 0x40));
     // Skirting board where the wall meets the floor.
@@ -224,7 +224,7 @@ void mopOnFloor(QPainter& p, const QSizeF& size) {
     // A bucket waiting at the side.
     QPainterPath bucket =
         polygonPath({{8, floorTop - 6}, {28, floorTop - 6}, {26, floorTop + 12}, {10, floorTop + 12}});
-    outlined(p, bucket, QColor(0x3c, 0x78, 0xd8), kInk, 1.2);
+    outlined(p, bucket, QColor(0x3c, 0x78, 0xd8), ink, 1.2);
     p.fillRect(QRectF(9, floorTop - 6, 18, 2), QColor(0x90, 0xc0, 0xff));
     p.setPen(QPen(QColor(0xd0, 0xd0, 0xd8), 1.2));
     p.setBrush(Qt::NoBrush);
@@ -232,7 +232,7 @@ void mopOnFloor(QPainter& p, const QSizeF& size) {
 
     // Handle leaning from the top right down to the mop head.
     const QPointF grip(94, 2), foot(60, floorTop + 8);
-    p.setPen(QPen(kInk, 4.4, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink, 4.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(grip, foot);
     p.setPen(QPen(QColor(0xe8, 0xb8, 0x70), 2.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(grip, foot);
@@ -249,7 +249,7 @@ void mopOnFloor(QPainter& p, const QSizeF& size) {
         paths.push_back(strand);
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink, 4, Qt::SolidLine, Qt::RoundCap));
     for (const QPainterPath& strand : paths)
         p.drawPath(strand);
     const QColor cotton(0xf4, 0xf2, 0xe8);
@@ -259,7 +259,7 @@ void mopOnFloor(QPainter& p, const QSizeF& size) {
     }
     QPainterPath clamp;
     clamp.addRoundedRect(QRectF(foot.x() - 5, foot.y() - 2.5, 10, 5), 1.5, 1.5);
-    outlined(p, clamp, QColor(0x3c, 0x6c, 0xd8), kInk, 1.0);
+    outlined(p, clamp, QColor(0x3c, 0x6c, 0xd8), ink, 1.0);
 }
 
-} // namespace pictures
+} // namespace pantrino

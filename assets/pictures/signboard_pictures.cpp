@@ -2,10 +2,10 @@
 #include "paint_kit.h"
 #include "pictures.h"
 
-namespace pictures {
+namespace pantrino {
 namespace {
 
-const std::u32string_view kShopName = U"パントリノ";
+const std::u32string_view shopName = U"パントリノ";
 
 // The sign before it was smashed: red and green halves, brown letters.
 void intactSign(QPainter& p, const QRectF& board) {
@@ -17,16 +17,16 @@ void intactSign(QPainter& p, const QRectF& board) {
     p.drawPolygon(QPolygonF({QPointF(split - 6, board.top()), board.topRight(), board.bottomRight(),
                              QPointF(split + 6, board.bottom())}));
     p.setPen(QPen(QColor(0x5a, 0x2a, 0x0e), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    writeKana(p, kShopName, board.adjusted(3, 5, -3, -5));
+    writeKana(p, shopName, board.adjusted(3, 5, -3, -5));
 }
 
 // Where the board split: points along the top, the middle crack and the bottom (unit coordinates).
-const qreal kTopCuts[] = {0.0, 0.24, 0.47, 0.73, 1.0};
-const qreal kMidCuts[] = {0.0, 0.29, 0.52, 0.70, 1.0};
-const qreal kMidDepth[] = {0.55, 0.40, 0.62, 0.46, 0.58};
-const qreal kBottomCuts[] = {0.0, 0.20, 0.55, 0.80, 1.0};
+const qreal topCuts[] = {0.0, 0.24, 0.47, 0.73, 1.0};
+const qreal midCuts[] = {0.0, 0.29, 0.52, 0.70, 1.0};
+const qreal midDepth[] = {0.55, 0.40, 0.62, 0.46, 0.58};
+const qreal bottomCuts[] = {0.0, 0.20, 0.55, 0.80, 1.0};
 // How far each shard turned as it flew, in degrees: top row left to right, then the bottom row.
-const qreal kSpin[] = {-14, 9, -6, 16, 11, -8, 13, -17};
+const qreal spin[] = {-14, 9, -6, 16, 11, -8, 13, -17};
 
 } // namespace
 
@@ -49,11 +49,11 @@ void smashedSign(QPainter& p, const QSizeF& size) {
         for (int i = 0; i < 4; ++i, ++n) {
             std::vector<QPointF> corners;
             if (row == 0)
-                corners = {at(kTopCuts[i], 0), at(kTopCuts[i + 1], 0), at(kMidCuts[i + 1], kMidDepth[i + 1]),
-                           at(kMidCuts[i], kMidDepth[i])};
+                corners = {at(topCuts[i], 0), at(topCuts[i + 1], 0), at(midCuts[i + 1], midDepth[i + 1]),
+                           at(midCuts[i], midDepth[i])};
             else
-                corners = {at(kMidCuts[i], kMidDepth[i]), at(kMidCuts[i + 1], kMidDepth[i + 1]),
-                           at(kBottomCuts[i + 1], 1), at(kBottomCuts[i], 1)};
+                corners = {at(midCuts[i], midDepth[i]), at(midCuts[i + 1], midDepth[i + 1]),
+                           at(bottomCuts[i + 1], 1), at(bottomCuts[i], 1)};
             const QPainterPath shard = polygonPath(corners);
             const QPointF own = shard.boundingRect().center();
             const QPointF fromCentre = own - board.center();
@@ -62,20 +62,20 @@ void smashedSign(QPainter& p, const QSizeF& size) {
 
             p.save();
             p.translate(landed + QPointF(1.5, 2));
-            p.rotate(kSpin[n]);
+            p.rotate(spin[n]);
             p.translate(-own);
             p.fillPath(shard, QColor(0, 0, 0, 70)); // shadow on the ground
             p.restore();
 
             p.save();
             p.translate(landed);
-            p.rotate(kSpin[n]);
+            p.rotate(spin[n]);
             p.translate(-own);
             p.setClipPath(shard);
             intactSign(p, board);
             p.setClipping(false);
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(kInk, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPath(shard);
             p.restore();
         }
@@ -94,16 +94,16 @@ void paintedSign(QPainter& p, const QSizeF& size) {
     const QRectF all(QPointF(0, 0), size);
     p.fillRect(all, QColor(0xff, 0xf6, 0xe4));
     // The board's wooden edges, above and below, show this is a close-up.
-    planks(p, QRectF(0, 0, size.width(), 6), Qt::Horizontal, 3, kWood);
-    planks(p, QRectF(0, size.height() - 6, size.width(), 6), Qt::Horizontal, 3, kWood);
-    p.fillRect(QRectF(0, 6, size.width(), 1), kInk);
-    p.fillRect(QRectF(0, size.height() - 7, size.width(), 1), kInk);
+    planks(p, QRectF(0, 0, size.width(), 6), Qt::Horizontal, 3, wood);
+    planks(p, QRectF(0, size.height() - 6, size.width(), 6), Qt::Horizontal, 3, wood);
+    p.fillRect(QRectF(0, 6, size.width(), 1), ink);
+    p.fillRect(QRectF(0, size.height() - 7, size.width(), 1), ink);
 
     const QColor pink(0xf0, 0x3c, 0x96);
     const QRectF letters(3, 13, size.width() - 6, 30);
     // Drips run down from the lowest end of each stroke: the paint is still wet.
     p.setPen(QPen(pink, 2.4, Qt::SolidLine, Qt::RoundCap));
-    const std::vector<QPointF> drips = kanaDripPoints(kShopName, letters);
+    const std::vector<QPointF> drips = kanaDripPoints(shopName, letters);
     for (std::size_t i = 0; i < drips.size(); ++i) {
         if (i % 3 == 1) continue;
         const qreal length = 3 + (i * 5) % 6;
@@ -111,10 +111,10 @@ void paintedSign(QPainter& p, const QSizeF& size) {
         p.drawEllipse(drips[i] + QPointF(0, length + 0.6), 0.8, 1.0);
     }
     p.setPen(QPen(pink, 5.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    writeKana(p, kShopName, letters);
+    writeKana(p, shopName, letters);
     // A thin gloss line along the strokes.
     p.setPen(QPen(QColor(0xff, 0xa8, 0xd4), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    writeKana(p, kShopName, letters.translated(-0.9, -1.0));
+    writeKana(p, shopName, letters.translated(-0.9, -1.0));
 }
 
-} // namespace pictures
+} // namespace pantrino

@@ -1,12 +1,12 @@
 #include "paint_kit.h"
 #include "pictures.h"
 
-namespace pictures {
+namespace pantrino {
 
 void pictureFrame(QPainter& p, const QSizeF& size) {
     const QRectF all(QPointF(0, 0), size);
     const QColor orange(0xff, 0x8c, 0x1a), pink(0xff, 0x6e, 0xb4);
-    p.fillRect(all, kInk);
+    p.fillRect(all, ink);
     p.fillRect(all.adjusted(1, 1, -1, -1), orange);
     // Pink beads along the orange band give the frame its pattern.
     p.setPen(Qt::NoPen);
@@ -20,7 +20,7 @@ void pictureFrame(QPainter& p, const QSizeF& size) {
         p.drawEllipse(QPointF(size.width() - 3, y), 1.3, 1.3);
     }
     p.fillRect(all.adjusted(6, 6, -6, -6), pink);
-    p.fillRect(all.adjusted(9, 9, -9, -9), kInk);
+    p.fillRect(all.adjusted(9, 9, -9, -9), ink);
     p.fillRect(all.adjusted(10, 10, -10, -10), QColor(0xdc, 0xdc, 0xdc));
     // Shadow along the inner top and left edges makes the field sit back in the frame.
     p.fillRect(QRectF(10, 10, size.width() - 20, 1.5), QColor(0xa8, 0xa8, 0xa8));
@@ -32,7 +32,7 @@ void shopFront(QPainter& p, const QSizeF& size) {
     const QColor seam(0x4a, 0x00, 0x00), rail(0x66, 0x00, 0x00);
 
     // Vertical boards in the wall's own red, told apart by dark seams only.
-    p.fillRect(QRectF(0, 0, w, h), kWall);
+    p.fillRect(QRectF(0, 0, w, h), wall);
     for (qreal x = 4; x < w; x += 9) {
         p.fillRect(QRectF(x, 0, 1, h), seam);
         p.fillRect(QRectF(x + 1, 0, 1, h), QColor(0x8e, 0x0c, 0x0c));
@@ -71,4 +71,4 @@ void greyPanel(QPainter& p, const QSizeF& size) {
     p.fillRect(QRectF(QPointF(0, 0), size), QColor(0xc0, 0xc0, 0xc0));
 }
 
-} // namespace pictures
+} // namespace pantrino
