@@ -5,12 +5,12 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QShortcut>
 
 #include "board_value.h"
 #include "day_end.h"
 #include "frm_main.h"
 #include "heirloom_story.h"
+#include "keyboard.h"
 #include "save_slot.h"
 #include "stocking.h"
 #include "title_orders.h"
@@ -69,8 +69,9 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
     registry_.add(Control::F1, this);
     for (Control c : shopControls) registry_.add(c, control(controlName(c)));
     world_ = std::make_unique<QtWorld>(services.makeDialogs(this), services.random, registry_);
-    auto* mute = new QShortcut(QKeySequence(Qt::Key_M), this);
-    connect(mute, &QShortcut::activated, this, [this] { services_.toggleMute(); });
+    makeKeyboardReady(*this, {control("kahou"), control("hako")},
+                      [this](QWidget& picture) { click(picture.objectName().toStdString()); });
+    new MuteKey(this, [this] { services_.toggleMute(); });
 
     // The creation handler: the title window, then the status mirror's timer.
     title_ = std::make_unique<TitleWindow>(state_, services, registry_, [this] { endProgram(); });

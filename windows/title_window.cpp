@@ -1,8 +1,8 @@
 #include "title_window.h"
 
 #include <QCloseEvent>
-#include <QShortcut>
 
+#include "keyboard.h"
 #include "save_slot.h"
 #include "title_orders.h"
 #include "twips.h"
@@ -20,8 +20,8 @@ TitleWindow::TitleWindow(ShopState& state, GameServices& services, ControlRegist
     registry.add(Control::f0, this);
     world_ = std::make_unique<QtWorld>(services.makeDialogs(this), services.random, registry);
     world_->seed();
-    auto* mute = new QShortcut(QKeySequence(Qt::Key_M), this);
-    connect(mute, &QShortcut::activated, this, [this] { services_.toggleMute(); });
+    // M is the shop's: it watches every window and box of the game.
+    makeKeyboardReady(*this, {}, {});
 }
 
 QWidget* TitleWindow::control(std::string_view name) const {
