@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QInputDevice>
 #include <QLabel>
 
 #include "fake_clock.h"
@@ -16,6 +17,10 @@
 namespace pantrino::testing {
 
 inline QApplication& testApp() {
+    // Qt's registry of input devices, touched before the application is made, is torn down after it at the
+    // exit: the application deletes the devices its events made (the pointer of a window's enter event) into
+    // a registry that still stands.
+    static const auto devices = QInputDevice::devices();
     static int argc = 1;
     static char name[] = "pantrino-tests";
     static char* argv[] = {name, nullptr};
@@ -25,7 +30,7 @@ inline QApplication& testApp() {
 
 // The boxes of every window go to one script.
 class ForwardingDialogs : public Dialogs {
-public:
+  public:
     explicit ForwardingDialogs(ScriptedWorld& script) : script_(script) {}
     void message(std::string_view t) override { script_.message(t); }
     bool askYesNo(std::string_view t, std::string_view title) override { return script_.askYesNo(t, title); }
@@ -33,18 +38,18 @@ public:
         return script_.input(p, t, d);
     }
 
-private:
+  private:
     ScriptedWorld& script_;
 };
 
 class ScriptedRandom : public RandomSource {
-public:
+  public:
     explicit ScriptedRandom(ScriptedWorld& script) : script_(script) {}
     void seed() override { ++seeded; }
     double uniform() override { return script_.uniform(); }
     int seeded = 0;
 
-private:
+  private:
     ScriptedWorld& script_;
 };
 
