@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,7 +39,17 @@ void type(QWidget* modal, const std::string& text) {
     if (!field) return;
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, QString::fromStdString(text));
+    // ASCII by keys; anything else arrives as an input method commits it.
+    const QString typed = QString::fromStdString(text);
+    for (QChar c : typed) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+            QTest::keyClick(field, c.toLatin1());
+        } else {
+            QInputMethodEvent composed;
+            composed.setCommitString(QString(c));
+            QApplication::sendEvent(field, &composed);
+        }
+    }
 }
 
 QAbstractButton* buttonFor(QWidget* modal, bool yes) {

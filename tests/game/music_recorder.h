@@ -3,6 +3,7 @@
 // Stands between the music window and the real command-string layer: passes each command on and keeps
 // it with the code the layer answered.
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,9 @@ class MusicRecorder final : public CommandStrings {
         std::string command;
         int result;
         bool operator==(const Sent&) const = default;
+        friend void PrintTo(const Sent& s, std::ostream* os) {
+            *os << '"' << s.command << "\" -> " << s.result;
+        }
     };
 
     explicit MusicRecorder(CommandStrings& layer) : layer_(layer) {}
