@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QDir>
 
-#include "fluid_command_strings.h"
+#include <iostream>
+
+#include "fluid_engine.h"
 #include "game_identity.h"
 #include "japanese.h"
 #include "qt_dialogs.h"
@@ -20,10 +22,12 @@ int main(int argc, char* argv[]) {
 
     // The tunes lie in the current folder, or beside the installed or built program.
     const QDir exe(QCoreApplication::applicationDirPath());
-    FluidMusicOptions music;
-    music.tuneFolders = {exe.filePath(QStringLiteral(PANTRINO_DATA_RELATIVE)).toStdString(),
-                         exe.filePath(QStringLiteral("share/pantrino")).toStdString()};
-    FluidCommandStrings commands(std::move(music));
+    ToldOnce tell([](std::string_view line) { std::cerr << line << '\n'; });
+    FluidEngine engine({}, tell);
+    TuneFiles tunes({exe.filePath(QStringLiteral(PANTRINO_DATA_RELATIVE)).toStdString(),
+                     exe.filePath(QStringLiteral("share/pantrino")).toStdString()},
+                    tell);
+    MidiDevice commands(engine, tunes);
     ClockSeededRandom random;
     MonotonicClock clock;
     GameServices services{
@@ -33,7 +37,7 @@ int main(int argc, char* argv[]) {
         .clock = clock,
         .saveFile = saveFilePath(),
         .quit = [] { QCoreApplication::exit(0); },
-        .toggleMute = [&commands] { commands.setMuted(!commands.muted()); },
+        .toggleMute = [&engine] { engine.setMuted(!engine.muted()); },
     };
     ShopWindow shop(services);
     const int status = QApplication::exec();

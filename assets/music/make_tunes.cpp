@@ -1,12 +1,12 @@
 // Writes the shop's tunes as Standard MIDI Files from the note tables in tune_*.cpp.
 //
-//   make_tunes [folder]     (default: the current folder)
+//   makeTunes [folder]     (default: the current folder)
 //
 // The .mid files are kept in the repository beside this program; run it again after changing a table.
 
-#include "notation.hpp"
-#include "score.hpp"
-#include "smf.hpp"
+#include "midi_writer.h"
+#include "notation.h"
+#include "score.h"
 
 #include <cstdio>
 #include <exception>
@@ -16,10 +16,11 @@
 int main(int argc, char** argv) {
     const std::filesystem::path folder = argc > 1 ? argv[1] : ".";
     try {
-        for (const tunes::Tune& tune : {tunes::natsu_no_komachi(), tunes::sinden(), tunes::happy_hip()}) {
-            tunes::Performance performance = tunes::perform(tune);
-            std::vector<std::uint8_t> bytes =
-                tunes::smf_bytes(std::move(performance.tracks), tunes::ticks_per_beat, performance.end_tick);
+        for (const pantrino::Tune& tune :
+             {pantrino::natsuNoKomachi(), pantrino::sinden(), pantrino::happyHip()}) {
+            pantrino::Performance performance = pantrino::perform(tune);
+            std::vector<std::uint8_t> bytes = pantrino::midiFileBytes(
+                std::move(performance.tracks), pantrino::ticksPerBeat, performance.endTick);
             const std::filesystem::path path = folder / tune.file;
             std::ofstream out(path, std::ios::binary);
             out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -30,8 +31,8 @@ int main(int argc, char** argv) {
             }
             std::printf("%-22s %7.3f s  %3ld bars  %5d notes  %6zu bytes\n", tune.file.c_str(),
                         performance.seconds,
-                        performance.end_tick / (tune.beats_per_bar * tunes::ticks_per_beat),
-                        performance.notes, bytes.size());
+                        performance.endTick / (tune.beatsPerBar * pantrino::ticksPerBeat), performance.notes,
+                        bytes.size());
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_tunes: %s\n", error.what());

@@ -1,4 +1,4 @@
-#include "notation.hpp"
+#include "notation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace tunes {
+namespace pantrino {
 namespace {
 
 struct Named {
@@ -35,7 +35,7 @@ constexpr Named instruments[] = {
 };
 
 // General MIDI drum keys on channel 10.
-constexpr Named drum_keys[] = {
+constexpr Named drumKeys[] = {
     {"kick", 36},      {"kick2", 35},    {"rim", 37},      {"snare", 38},     {"clap", 39},
     {"snare2", 40},    {"floortom", 41}, {"hat", 42},      {"floortom2", 43}, {"pedal", 44},
     {"lowtom", 45},    {"open", 46},     {"midtom", 47},   {"hitom2", 48},    {"crash", 49},
@@ -72,16 +72,16 @@ struct Place {
     std::string voice;
     int segment = 0;
     long tick = 0;
-    int bar_ticks = 1;
+    int barTicks = 1;
 
     [[noreturn]] void fail(const std::string& what) const {
         std::ostringstream message;
-        message << voice << ", segment " << segment + 1 << ", bar " << tick / bar_ticks + 1 << ": " << what;
+        message << voice << ", segment " << segment + 1 << ", bar " << tick / barTicks + 1 << ": " << what;
         throw std::runtime_error(message.str());
     }
 };
 
-long parse_ticks(std::string_view text, const Place& place) {
+long parseTicks(std::string_view text, const Place& place) {
     try {
         double beats = 0;
         if (auto slash = text.find('/'); slash != std::string_view::npos)
@@ -90,29 +90,29 @@ long parse_ticks(std::string_view text, const Place& place) {
         else
             beats = std::stod(std::string(text));
         if (beats <= 0) place.fail("length must be positive: " + std::string(text));
-        return std::lround(beats * ticks_per_beat);
+        return std::lround(beats * ticksPerBeat);
     } catch (const std::logic_error&) {
         place.fail("not a length: " + std::string(text));
     }
 }
 
-constexpr int letter_semitone(char letter) {
+constexpr int letterSemitone(char letter) {
     constexpr int semitones[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
     return letter >= 'A' && letter <= 'G' ? semitones[letter - 'A'] : -1;
 }
 
 // Letter, then sharps or flats: semitones above the octave's C (Cb is -1) and characters used.
-std::pair<int, std::size_t> parse_note_name(std::string_view text, const Place& place) {
-    if (text.empty() || letter_semitone(text[0]) < 0) place.fail("not a note name: " + std::string(text));
-    int semitone = letter_semitone(text[0]);
+std::pair<int, std::size_t> parseNoteName(std::string_view text, const Place& place) {
+    if (text.empty() || letterSemitone(text[0]) < 0) place.fail("not a note name: " + std::string(text));
+    int semitone = letterSemitone(text[0]);
     std::size_t used = 1;
     for (; used < text.size() && (text[used] == '#' || text[used] == 'b'); ++used)
         semitone += text[used] == '#' ? 1 : -1;
     return {semitone, used};
 }
 
-int parse_pitch(std::string_view text, const Place& place) {
-    auto [semitone, used] = parse_note_name(text, place);
+int parsePitch(std::string_view text, const Place& place) {
+    auto [semitone, used] = parseNoteName(text, place);
     std::size_t digits = 0;
     int octave = 0;
     try {
@@ -134,10 +134,10 @@ struct Chord {
     int third = 4, fifth = 7, seventh = 12;
 };
 
-Chord parse_chord(std::string_view symbol, const Place& place) {
+Chord parseChord(std::string_view symbol, const Place& place) {
     Chord chord;
     if (symbol == "-") return chord;
-    auto [semitone, used] = parse_note_name(symbol, place);
+    auto [semitone, used] = parseNoteName(symbol, place);
     struct Quality {
         std::string_view suffix;
         int third, fifth, seventh;
@@ -162,37 +162,37 @@ Chord parse_chord(std::string_view symbol, const Place& place) {
     place.fail("unknown chord: " + std::string(symbol));
 }
 
-std::vector<Chord> parse_chords(const std::string& text, Place place) {
+std::vector<Chord> parseChords(const std::string& text, Place place) {
     std::vector<Chord> chords;
     std::istringstream in{text};
-    long bar_start = place.tick;
+    long barStart = place.tick;
     for (std::string bar; std::getline(in, bar, '|');) {
         std::vector<std::string> symbols = words(bar);
         if (symbols.empty()) continue;
-        place.tick = bar_start;
-        std::vector<Chord> in_bar;
+        place.tick = barStart;
+        std::vector<Chord> inBar;
         long given = 0;
         int open = 0;
         for (const std::string& word : symbols) {
             auto colon = word.find(':');
-            Chord chord = parse_chord(std::string_view(word).substr(0, colon), place);
+            Chord chord = parseChord(std::string_view(word).substr(0, colon), place);
             chord.length =
-                colon == std::string::npos ? 0 : parse_ticks(std::string_view(word).substr(colon + 1), place);
+                colon == std::string::npos ? 0 : parseTicks(std::string_view(word).substr(colon + 1), place);
             given += chord.length;
             open += chord.length == 0 ? 1 : 0;
-            in_bar.push_back(chord);
+            inBar.push_back(chord);
         }
-        long left = place.bar_ticks - given;
+        long left = place.barTicks - given;
         if (left < 0 || (open == 0 && left != 0) || (open > 0 && left % open != 0))
             place.fail("chords do not fill the bar: " + bar);
-        long start = bar_start;
-        for (Chord& chord : in_bar) {
+        long start = barStart;
+        for (Chord& chord : inBar) {
             if (chord.length == 0) chord.length = left / open;
             chord.start = start;
             start += chord.length;
             chords.push_back(chord);
         }
-        bar_start += place.bar_ticks;
+        barStart += place.barTicks;
     }
     return chords;
 }
@@ -203,7 +203,7 @@ class Player {
     Player(const Tune& tune, const Voice& voice, MidiTrack& track, int& notes)
         : voice_(voice), track_(track), notes_(notes), channel_(voice.channel - 1), gate_(voice.gate) {
         place_.voice = voice.name;
-        place_.bar_ticks = tune.beats_per_bar * ticks_per_beat;
+        place_.barTicks = tune.beatsPerBar * ticksPerBeat;
         for (char c : voice.name)
             seed_ = seed_ * 31 + static_cast<unsigned char>(c);
         if (channel_ < 0 || channel_ > 15) place_.fail("channel must be 1 to 16");
@@ -212,33 +212,33 @@ class Player {
     }
 
     void play() {
-        track_.push_back(track_name(0, voice_.name));
+        track_.push_back(trackName(0, voice_.name));
         track_.push_back(control(0, channel_, 7, voice_.volume));
         track_.push_back(control(0, channel_, 10, voice_.pan));
         track_.push_back(control(0, channel_, 91, voice_.reverb));
         track_.push_back(control(0, channel_, 93, voice_.chorus));
         if (channel_ == 9) track_.push_back(program(0, 9, 0));
         for (const Segment& segment : voice_.segments) {
-            if (!segment.dynamic.empty()) set_dynamic(segment.dynamic);
-            if (!segment.instrument.empty()) set_instrument(segment.instrument);
+            if (!segment.dynamic.empty()) setDynamic(segment.dynamic);
+            if (!segment.instrument.empty()) setInstrument(segment.instrument);
             gate_ = voice_.gate;
             switch (segment.kind) {
             case Segment::Kind::notes:
-                play_notes(segment.text);
+                playNotes(segment.text);
                 break;
             case Segment::Kind::comp:
-                play_pattern(segment.text, segment.chords);
+                playPattern(segment.text, segment.chords);
                 break;
             case Segment::Kind::drums:
-                play_drums(segment.text);
+                playDrums(segment.text);
                 break;
             case Segment::Kind::rest:
-                now_ += segment.bars * place_.bar_ticks;
+                now_ += segment.bars * place_.barTicks;
                 break;
             }
             flush();
             place_.tick = now_;
-            if (now_ % place_.bar_ticks != 0) place_.fail("segment does not end on a bar line");
+            if (now_ % place_.barTicks != 0) place_.fail("segment does not end on a bar line");
             ++place_.segment;
         }
     }
@@ -246,13 +246,13 @@ class Player {
     long length() const { return now_; }
 
   private:
-    void set_dynamic(const std::string& name) {
+    void setDynamic(const std::string& name) {
         auto velocity = lookup(dynamics, name);
         if (!velocity) place_.fail("unknown dynamic: " + name);
         velocity_ = *velocity;
     }
 
-    void set_instrument(const std::string& name) {
+    void setInstrument(const std::string& name) {
         if (channel_ == 9) place_.fail("the drum kit takes no instrument");
         auto number = lookup(instruments, name);
         if (!number) place_.fail("unknown instrument: " + name);
@@ -265,12 +265,12 @@ class Player {
     // Words shared by notes and patterns; true if the word was one of them.
     bool setting(const std::string& word) {
         if (lookup(dynamics, word)) {
-            set_dynamic(word);
+            setDynamic(word);
         } else if (word == "stacc" || word == "legato" || word == "normal") {
             flush(); // the held note keeps the articulation it was written with
             gate_ = word == "stacc" ? 0.45 : word == "legato" ? 1.0 : voice_.gate;
         } else if (word == "|") {
-            if (now_ % place_.bar_ticks != 0) place_.fail("bar line in the middle of a bar");
+            if (now_ % place_.barTicks != 0) place_.fail("bar line in the middle of a bar");
         } else {
             return false;
         }
@@ -282,8 +282,8 @@ class Player {
         seed_ = seed_ * 1664525u + 1013904223u;
         int jitter = static_cast<int>((seed_ >> 24) % 7) - 3;
         if (metric) {
-            long in_bar = tick % place_.bar_ticks;
-            jitter += in_bar == 0 ? 6 : in_bar % ticks_per_beat == 0 ? 1 : -3;
+            long inBar = tick % place_.barTicks;
+            jitter += inBar == 0 ? 6 : inBar % ticksPerBeat == 0 ? 1 : -3;
         }
         return std::clamp(velocity + jitter, 1, 127);
     }
@@ -293,26 +293,26 @@ class Player {
         flush();
         std::sort(keys.begin(), keys.end());
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end()); // a folded chord may double a tone
-        held_keys_ = std::move(keys);
-        held_start_ = now_;
-        held_length_ = length;
-        held_velocity_ = velocity;
+        heldKeys_ = std::move(keys);
+        heldStart_ = now_;
+        heldLength_ = length;
+        heldVelocity_ = velocity;
         now_ += length;
     }
 
     void flush() {
-        if (held_keys_.empty()) return;
-        long sounding = std::max(1L, std::lround(static_cast<double>(held_length_) * gate_));
-        int velocity = shaped(held_velocity_, held_start_, true);
-        for (int key : held_keys_) {
-            track_.push_back(note_on(held_start_, channel_, key, velocity));
-            track_.push_back(note_off(held_start_ + sounding, channel_, key));
+        if (heldKeys_.empty()) return;
+        long sounding = std::max(1L, std::lround(static_cast<double>(heldLength_) * gate_));
+        int velocity = shaped(heldVelocity_, heldStart_, true);
+        for (int key : heldKeys_) {
+            track_.push_back(noteOn(heldStart_, channel_, key, velocity));
+            track_.push_back(noteOff(heldStart_ + sounding, channel_, key));
             ++notes_;
         }
-        held_keys_.clear();
+        heldKeys_.clear();
     }
 
-    void play_notes(const std::string& text) {
+    void playNotes(const std::string& text) {
         for (const std::string& word : words(text)) {
             place_.tick = now_;
             if (setting(word)) continue;
@@ -324,11 +324,11 @@ class Player {
             }
             auto colon = token.find(':');
             if (colon == std::string_view::npos) place_.fail("a note needs a length: " + word);
-            long length = parse_ticks(token.substr(colon + 1), place_);
+            long length = parseTicks(token.substr(colon + 1), place_);
             std::string_view pitches = token.substr(0, colon);
             if (pitches == "~") {
-                if (held_keys_.empty()) place_.fail("~ with nothing to hold");
-                held_length_ += length;
+                if (heldKeys_.empty()) place_.fail("~ with nothing to hold");
+                heldLength_ += length;
                 now_ += length;
             } else if (pitches == "r") {
                 flush();
@@ -337,7 +337,7 @@ class Player {
                 std::vector<int> keys;
                 for (std::size_t from = 0; from <= pitches.size();) {
                     std::size_t plus = std::min(pitches.find('+', from), pitches.size());
-                    keys.push_back(parse_pitch(pitches.substr(from, plus - from), place_));
+                    keys.push_back(parsePitch(pitches.substr(from, plus - from), place_));
                     from = plus + 1;
                 }
                 sound(std::move(keys), length, std::min(velocity, 127));
@@ -345,7 +345,7 @@ class Player {
         }
     }
 
-    int degree_key(std::string_view degree, const Chord& chord, int floor) {
+    int degreeKey(std::string_view degree, const Chord& chord, int floor) {
         int octave = 0;
         while (!degree.empty() && (degree.back() == '\'' || degree.back() == ',')) {
             octave += degree.back() == '\'' ? 12 : -12;
@@ -380,11 +380,11 @@ class Player {
         return key;
     }
 
-    void play_pattern(const std::string& pattern, const std::string& chord_text) {
+    void playPattern(const std::string& pattern, const std::string& chordText) {
         if (voice_.floor.empty()) place_.fail("a voice playing patterns needs a floor");
-        int floor = parse_pitch(voice_.floor, place_);
+        int floor = parsePitch(voice_.floor, place_);
         place_.tick = now_;
-        std::vector<Chord> chords = parse_chords(chord_text, place_);
+        std::vector<Chord> chords = parseChords(chordText, place_);
         if (chords.empty()) place_.fail("no chords");
         long end = chords.back().start + chords.back().length;
         std::vector<std::string> steps = words(pattern);
@@ -404,7 +404,7 @@ class Player {
             }
             auto colon = token.find(':');
             if (colon == std::string_view::npos) place_.fail("a pattern step needs a length: " + steps[step]);
-            long left = std::min(parse_ticks(token.substr(colon + 1), place_), end - now_);
+            long left = std::min(parseTicks(token.substr(colon + 1), place_), end - now_);
             std::string_view degrees = token.substr(0, colon);
             // A step that outlasts its chord is struck again on the next one.
             while (left > 0) {
@@ -418,7 +418,7 @@ class Player {
                     std::vector<int> keys;
                     for (std::size_t from = 0; from <= degrees.size();) {
                         std::size_t plus = std::min(degrees.find('+', from), degrees.size());
-                        keys.push_back(degree_key(degrees.substr(from, plus - from), chords[chord], floor));
+                        keys.push_back(degreeKey(degrees.substr(from, plus - from), chords[chord], floor));
                         from = plus + 1;
                     }
                     sound(std::move(keys), length, std::min(velocity, 127));
@@ -434,31 +434,31 @@ class Player {
         place_.fail("unknown groove: " + name);
     }
 
-    void play_drums(const std::string& text) {
+    void playDrums(const std::string& text) {
         if (channel_ != 9) place_.fail("grooves belong on channel 10");
         for (const std::string& word : words(text)) {
             place_.tick = now_;
             if (setting(word)) continue;
             if (word.starts_with("r:")) {
-                now_ += parse_ticks(std::string_view(word).substr(2), place_);
+                now_ += parseTicks(std::string_view(word).substr(2), place_);
                 continue;
             }
             auto star = word.find('*');
             int repeats = star == std::string::npos ? 1 : std::stoi(word.substr(star + 1));
             const Groove& played = groove(word.substr(0, star));
-            long length = std::lround(played.beats * ticks_per_beat);
+            long length = std::lround(played.beats * ticksPerBeat);
             for (int i = 0; i < repeats; ++i) {
                 for (const std::string& line : played.lines)
-                    hit_line(line, length);
+                    hitLine(line, length);
                 now_ += length;
             }
         }
     }
 
-    void hit_line(const std::string& line, long length) {
+    void hitLine(const std::string& line, long length) {
         std::vector<std::string> cells = words(line);
         if (cells.size() < 2) place_.fail("empty drum line: " + line);
-        auto key = lookup(drum_keys, cells[0]);
+        auto key = lookup(drumKeys, cells[0]);
         if (!key) place_.fail("unknown drum: " + cells[0]);
         std::string grid;
         for (std::size_t i = 1; i < cells.size(); ++i)
@@ -473,8 +473,8 @@ class Player {
             if (scale < 0) place_.fail(std::string("unknown drum step '") + c + "' in " + line);
             long tick = now_ + static_cast<long>(i) * step;
             int velocity = shaped(static_cast<int>(std::lround(velocity_ * scale)), tick, false);
-            track_.push_back(note_on(tick, 9, *key, velocity));
-            track_.push_back(note_off(tick + std::min(step, static_cast<long>(ticks_per_beat / 4)), 9, *key));
+            track_.push_back(noteOn(tick, 9, *key, velocity));
+            track_.push_back(noteOff(tick + std::min(step, static_cast<long>(ticksPerBeat / 4)), 9, *key));
             ++notes_;
         }
     }
@@ -490,27 +490,27 @@ class Player {
     long now_ = 0;
     int velocity_ = 98;
     int program_ = -1;
-    std::vector<int> held_keys_;
-    long held_start_ = 0, held_length_ = 0;
-    int held_velocity_ = 0;
+    std::vector<int> heldKeys_;
+    long heldStart_ = 0, heldLength_ = 0;
+    int heldVelocity_ = 0;
 };
 
 } // namespace
 
 Performance perform(const Tune& tune) {
     Performance result;
-    const long bar_ticks = tune.beats_per_bar * ticks_per_beat;
+    const long barTicks = tune.beatsPerBar * ticksPerBeat;
 
-    MidiTrack conductor{track_name(0, tune.title), time_signature(0, tune.beats_per_bar),
-                        key_signature(0, tune.sharps, tune.minor)};
+    MidiTrack conductor{trackName(0, tune.title), timeSignature(0, tune.beatsPerBar),
+                        keySignature(0, tune.sharps, tune.minor)};
     if (tune.tempo.empty() || tune.tempo.front().bar != 1 || tune.tempo.front().beat != 0)
         throw std::runtime_error(tune.file + ": the tempo must be set at the first beat");
     // (tick, microseconds per beat), kept to work out the length.
-    std::vector<std::pair<long, std::uint32_t>> tempo_map;
+    std::vector<std::pair<long, std::uint32_t>> tempoMap;
     for (const TempoMark& mark : tune.tempo) {
-        long tick = (mark.bar - 1) * bar_ticks + std::lround(mark.beat * ticks_per_beat);
+        long tick = (mark.bar - 1) * barTicks + std::lround(mark.beat * ticksPerBeat);
         auto micros = static_cast<std::uint32_t>(std::lround(60'000'000.0 / mark.bpm));
-        tempo_map.emplace_back(tick, micros);
+        tempoMap.emplace_back(tick, micros);
         conductor.push_back(tempo(tick, micros));
     }
     result.tracks.push_back(std::move(conductor));
@@ -519,32 +519,32 @@ Performance perform(const Tune& tune) {
         MidiTrack track;
         Player player(tune, voice, track, result.notes);
         player.play();
-        if (result.end_tick != 0 && player.length() != result.end_tick) {
+        if (result.endTick != 0 && player.length() != result.endTick) {
             std::ostringstream message;
-            message << tune.file << ": " << voice.name << " lasts " << player.length() / bar_ticks
-                    << " bars, the voice before it " << result.end_tick / bar_ticks;
+            message << tune.file << ": " << voice.name << " lasts " << player.length() / barTicks
+                    << " bars, the voice before it " << result.endTick / barTicks;
             throw std::runtime_error(message.str());
         }
-        result.end_tick = player.length();
+        result.endTick = player.length();
         result.tracks.push_back(std::move(track));
     }
 
     // Silence whatever still rings (a cymbal can hum for seconds), so the file's end is its end.
     for (std::size_t i = 0; i < tune.voices.size(); ++i) {
-        MidiEvent silence = control(result.end_tick, tune.voices[i].channel - 1, 120, 0);
+        MidiEvent silence = control(result.endTick, tune.voices[i].channel - 1, 120, 0);
         silence.order = 3; // after the last note-offs
         result.tracks[i + 1].push_back(silence);
     }
 
-    std::stable_sort(tempo_map.begin(), tempo_map.end());
-    for (std::size_t i = 0; i < tempo_map.size(); ++i) {
+    std::stable_sort(tempoMap.begin(), tempoMap.end());
+    for (std::size_t i = 0; i < tempoMap.size(); ++i) {
         long until =
-            i + 1 < tempo_map.size() ? std::min(tempo_map[i + 1].first, result.end_tick) : result.end_tick;
-        if (until > tempo_map[i].first)
+            i + 1 < tempoMap.size() ? std::min(tempoMap[i + 1].first, result.endTick) : result.endTick;
+        if (until > tempoMap[i].first)
             result.seconds +=
-                static_cast<double>(until - tempo_map[i].first) * tempo_map[i].second / ticks_per_beat / 1e6;
+                static_cast<double>(until - tempoMap[i].first) * tempoMap[i].second / ticksPerBeat / 1e6;
     }
     return result;
 }
 
-} // namespace tunes
+} // namespace pantrino

@@ -3,32 +3,32 @@
 // Form, 26 bars: a brass call | the tune on trumpet, tuba and an oom-pah band | again on
 // xylophone, trumpets answering | a rising tag | the last call and a held chord.
 
-#include "score.hpp"
+#include "score.h"
 
-namespace tunes {
+namespace pantrino {
 namespace {
 
-const std::string call_chords = "F | C7";
-const std::string tune_chords = "F | Dm | Bb C7 | F | Bb | F | G7 | C7";
-const std::string again_chords = "F | Dm | Bb C7 | F | Bb | C7 | F D7 | Gm7 C7";
-const std::string tag_chords = "Bb | C | Am D7 | Gm7 C7";
+const std::string callChords = "F | C7";
+const std::string tuneChords = "F | Dm | Bb C7 | F | Bb | F | G7 | C7";
+const std::string againChords = "F | Dm | Bb C7 | F | Bb | C7 | F D7 | Gm7 C7";
+const std::string tagChords = "Bb | C | Am D7 | Gm7 C7";
 
 // Triplet calls up the F chord, as trumpets announce good news.
 const std::string call =
     "C5:1/3 C5:1/3 C5:1/3 F5:1 C5:1/3 F5:1/3 A5:1/3 >C6:1 | Bb5:.75 A5:.25 G5:.5 E5:.5 C5:1 r:1 |";
-const std::string call_under =
+const std::string callUnder =
     "A4:1/3 A4:1/3 A4:1/3 C5:1 A4:1/3 C5:1/3 F5:1/3 >A5:1 | G5:.75 F5:.25 E5:.5 C5:.5 G4:1 r:1 |";
 
 // Dotted skips give the bounce.
-const std::string tune_first_half =
+const std::string tuneFirstHalf =
     "C5:.75 D5:.25 F5:.5 A5:.5 G5:.5 F5:.5 C5:1 | D5:.75 E5:.25 F5:.5 A5:.5 D6:1 A5:1 |"
     "Bb5:.75 A5:.25 G5:.5 F5:.5 E5:.75 F5:.25 G5:1 | A5:1 F5:1 C5:2 |";
-const std::string tune_home =
-    tune_first_half + "D5:.75 F5:.25 Bb5:.5 D6:.5 C6:.5 Bb5:.5 F5:1 | A5:.75 C6:.25 A5:.5 F5:.5 C5:2 |"
-                      "B4:.5 D5:.5 G5:.5 F5:.5 E5:.5 F5:.5 G5:1 | E5:.5 G5:.5 Bb5:.5 G5:.5 C6:2 |";
-const std::string tune_again =
-    tune_first_half + "D6:.75 C6:.25 Bb5:.5 A5:.5 G5:.5 F5:.5 D5:1 | E5:.75 F5:.25 G5:.5 Bb5:.5 E6:1 C6:1 |"
-                      "A5:1 F5:1 F#5:1 A5:1 | G5:.75 A5:.25 Bb5:.5 G5:.5 E5:1 C5:1 |";
+const std::string tuneHome = tuneFirstHalf +
+                             "D5:.75 F5:.25 Bb5:.5 D6:.5 C6:.5 Bb5:.5 F5:1 | A5:.75 C6:.25 A5:.5 F5:.5 C5:2 |"
+                             "B4:.5 D5:.5 G5:.5 F5:.5 E5:.5 F5:.5 G5:1 | E5:.5 G5:.5 Bb5:.5 G5:.5 C6:2 |";
+const std::string tuneAgain =
+    tuneFirstHalf + "D6:.75 C6:.25 Bb5:.5 A5:.5 G5:.5 F5:.5 D5:1 | E5:.75 F5:.25 G5:.5 Bb5:.5 E6:1 C6:1 |"
+                    "A5:1 F5:1 F#5:1 A5:1 | G5:.75 A5:.25 Bb5:.5 G5:.5 E5:1 C5:1 |";
 // The trumpets fill the xylophone's long notes.
 const std::string answers =
     "r:4 | r:4 | r:4 | r:2 F5:.5 G5:.5 A5:1 | r:4 | r:2 G5:.5 A5:.5 Bb5:1 | r:4 | r:2 Bb5:1 A5:1 |";
@@ -36,23 +36,23 @@ const std::string answers =
 // Each bar a step higher.
 const std::string tag = "F5:.5 G5:.5 Bb5:1 D6:1 Bb5:1 | G5:.5 A5:.5 C6:1 E6:1 C6:1 |"
                         "A5:.5 C6:.5 E6:1 F#5:.5 A5:.5 C6:1 | Bb5:1 G5:1 E5:.5 G5:.5 C6:1 |";
-const std::string tag_under = "D5:2 F5:2 | E5:2 G5:2 | E5:2 D5:2 | D5:2 Bb4:2 |";
+const std::string tagUnder = "D5:2 F5:2 | E5:2 G5:2 | E5:2 D5:2 | D5:2 Bb4:2 |";
 
-const std::string last_call = "A5:.75 C6:.25 F6:1 C6:.5 A5:.5 F5:1 | Bb5:.5 D6:.5 F6:1 E6:.5 C6:.5 G5:1 |"
-                              "r:.5 C6:.5 A5:.5 C6:.5 F6:2 | ~:1 r:3 |";
-const std::string last_under = "F5:.75 A5:.25 C6:1 A5:.5 F5:.5 C5:1 | F5:.5 Bb5:.5 D6:1 C6:.5 G5:.5 E5:1 |"
-                               "r:.5 A5:.5 F5:.5 A5:.5 C6:2 | ~:1 r:3 |";
-const std::string last_chords = "r:.5 A3+C4+F4:.5 r:.5 A3+C4+F4:.5 r:.5 A3+C4+F4:.5 r:.5 A3+C4+F4:.5 |"
-                                "r:.5 Bb3+D4+F4:.5 r:.5 Bb3+D4+F4:.5 r:.5 Bb3+E4+G4:.5 r:.5 Bb3+E4+G4:.5 |"
-                                "r:1 A3+C4+F4:1 A3+C4+F4+A4:2 | ~:1 r:3 |";
-const std::string last_bass = "F2:1 r:1 C2:1 r:1 | Bb1:1 r:1 C2:1 r:1 | F1:1 C2:1 F2:2 | ~:1 r:3 |";
+const std::string lastCall = "A5:.75 C6:.25 F6:1 C6:.5 A5:.5 F5:1 | Bb5:.5 D6:.5 F6:1 E6:.5 C6:.5 G5:1 |"
+                             "r:.5 C6:.5 A5:.5 C6:.5 F6:2 | ~:1 r:3 |";
+const std::string lastUnder = "F5:.75 A5:.25 C6:1 A5:.5 F5:.5 C5:1 | F5:.5 Bb5:.5 D6:1 C6:.5 G5:.5 E5:1 |"
+                              "r:.5 A5:.5 F5:.5 A5:.5 C6:2 | ~:1 r:3 |";
+const std::string lastChords = "r:.5 A3+C4+F4:.5 r:.5 A3+C4+F4:.5 r:.5 A3+C4+F4:.5 r:.5 A3+C4+F4:.5 |"
+                               "r:.5 Bb3+D4+F4:.5 r:.5 Bb3+D4+F4:.5 r:.5 Bb3+E4+G4:.5 r:.5 Bb3+E4+G4:.5 |"
+                               "r:1 A3+C4+F4:1 A3+C4+F4+A4:2 | ~:1 r:3 |";
+const std::string lastBass = "F2:1 r:1 C2:1 r:1 | Bb1:1 r:1 C2:1 r:1 | F1:1 C2:1 F2:2 | ~:1 r:3 |";
 
 const std::string hits = "1+3+5:1/3 1+3+5:1/3 1+3+5:1/3 1+3+5:1 r:1 1+3+5:1";
 const std::string pah = "stacc r:1 1+3+5:1 r:1 1+3+5:1";
 const std::string skip = "stacc r:.5 1+3+5:.5 r:.5 1+3+5:.5 r:.5 1+3+5:.5 r:.5 1+3+5:.5";
 const std::string bounce = "1:.5 5:.5 8:.5 5:.5 3':.5 8:.5 5:.5 8:.5";
 const std::string oom = "1:1 r:1 5,:1 r:1";
-const std::string oom_walk = "1:1 5,:1 1:1 3:1";
+const std::string oomWalk = "1:1 5,:1 1:1 3:1";
 const std::string held = "1:2 5,:2";
 
 // The drum grids line up by step.
@@ -88,7 +88,7 @@ const std::vector<Groove> grooves = {
 
 } // namespace
 
-Tune happy_hip() {
+Tune happyHip() {
     Tune tune;
     tune.file = "01happyhip.mid";
     tune.title = "Happy Hip";
@@ -104,10 +104,10 @@ Tune happy_hip() {
          .segments =
              {
                  notes("trumpet", "f", call),
-                 notes("trumpet", "f", tune_home),
-                 notes("xylophone", "f", tune_again),
+                 notes("trumpet", "f", tuneHome),
+                 notes("xylophone", "f", tuneAgain),
                  notes("trumpet", "f", tag),
-                 notes("trumpet", "f", last_call),
+                 notes("trumpet", "f", lastCall),
              }},
         {.name = "Brass",
          .channel = 2,
@@ -117,11 +117,11 @@ Tune happy_hip() {
          .gate = 0.85,
          .segments =
              {
-                 notes("brass", "mf", call_under),
-                 notes("glockenspiel", "mp", tune_home),
+                 notes("brass", "mf", callUnder),
+                 notes("glockenspiel", "mp", tuneHome),
                  notes("trumpet", "mf", answers),
-                 notes("brass", "mf", tag_under),
-                 notes("brass", "mf", last_under),
+                 notes("brass", "mf", tagUnder),
+                 notes("brass", "mf", lastUnder),
              }},
         {.name = "Band",
          .channel = 3,
@@ -130,11 +130,11 @@ Tune happy_hip() {
          .close = true,
          .segments =
              {
-                 comp("brass", "mf", call_chords, hits),
-                 comp("bright piano", "mf", tune_chords, pah),
-                 comp("bright piano", "mf", again_chords, skip),
-                 comp("strings", "mf", tag_chords, "1+3+5:2 1+3+5:2"),
-                 notes("brass", "mf", last_chords),
+                 comp("brass", "mf", callChords, hits),
+                 comp("bright piano", "mf", tuneChords, pah),
+                 comp("bright piano", "mf", againChords, skip),
+                 comp("strings", "mf", tagChords, "1+3+5:2 1+3+5:2"),
+                 notes("brass", "mf", lastChords),
              }},
         {.name = "Bounce",
          .channel = 4,
@@ -146,8 +146,8 @@ Tune happy_hip() {
              {
                  rest(2),
                  rest(8),
-                 comp("marimba", "mf", again_chords, bounce),
-                 comp("marimba", "mf", tag_chords, bounce),
+                 comp("marimba", "mf", againChords, bounce),
+                 comp("marimba", "mf", tagChords, bounce),
                  rest(4),
              }},
         {.name = "Tuba",
@@ -158,11 +158,11 @@ Tune happy_hip() {
          .floor = "A1",
          .segments =
              {
-                 comp("tuba", "f", call_chords, "1:1/3 1:1/3 1:1/3 1:1 r:1 1:1"),
-                 comp("tuba", "f", tune_chords, oom),
-                 comp("tuba", "f", again_chords, oom_walk),
-                 comp("tuba", "f", tag_chords, held),
-                 notes("tuba", "f", last_bass),
+                 comp("tuba", "f", callChords, "1:1/3 1:1/3 1:1/3 1:1 r:1 1:1"),
+                 comp("tuba", "f", tuneChords, oom),
+                 comp("tuba", "f", againChords, oomWalk),
+                 comp("tuba", "f", tagChords, held),
+                 notes("tuba", "f", lastBass),
              }},
         {.name = "Drums",
          .channel = 10,
@@ -180,4 +180,4 @@ Tune happy_hip() {
     return tune;
 }
 
-} // namespace tunes
+} // namespace pantrino

@@ -7,92 +7,91 @@
 // The last bar lets the final chord ring out. The game starts the tune again 273.9 s after it
 // began, so the tempo is set for the file to end (273.6 s) just as the chord has died away.
 
-#include "score.hpp"
+#include "score.h"
 
-namespace tunes {
+namespace pantrino {
 namespace {
 
 // ---- chords, one bar between bar lines ----
 
-const std::string intro_chords = "D | G | Em7 | A7sus4 A7";
-const std::string a_chords = "D | G | Em7 | A | D | Bm | G A | D |"
-                             "D | G | Em7 | A | Bm | G | Em7 A7 | D";
-const std::string b_chords = "Bm | G | D | A7 | Bm | G | Em | F#7 |"
-                             "G | A | Bm | Gmaj7 | Em | A | G | A7sus4 A7";
-const std::string link_chords = "D | Bm | Em7 | D7";
-const std::string c_chords = "G | Em | C | D | G | Em | Am D | G |"
-                             "G | Em | C | D | G | Em | Bm | A7";
+const std::string introChords = "D | G | Em7 | A7sus4 A7";
+const std::string aChords = "D | G | Em7 | A | D | Bm | G A | D |"
+                            "D | G | Em7 | A | Bm | G | Em7 A7 | D";
+const std::string bChords = "Bm | G | D | A7 | Bm | G | Em | F#7 |"
+                            "G | A | Bm | Gmaj7 | Em | A | G | A7sus4 A7";
+const std::string linkChords = "D | Bm | Em7 | D7";
+const std::string cChords = "G | Em | C | D | G | Em | Am D | G |"
+                            "G | Em | C | D | G | Em | Bm | A7";
 
 // ---- tunes to sing ----
 
 // Climbs the pentatonic, answers itself, and comes home; the second half reaches higher.
-const std::string theme_a = "r:.5 A4:.5 D5:.5 E5:.5 F#5:1 A5:1 | B5:.5 A5:.5 G5:.5 F#5:.5 E5:1 D5:1 |"
-                            "E5:1.5 F#5:.5 E5:.5 D5:.5 B4:1 | A4:1 B4:.5 D5:.5 E5:2 |"
-                            "r:.5 A4:.5 D5:.5 E5:.5 F#5:1 A5:1 | B5:1.5 A5:.5 F#5:1 D5:1 |"
-                            "E5:.5 F#5:.5 E5:.5 D5:.5 B4:1 C#5:1 | D5:3 r:1 |"
-                            "r:.5 A4:.5 D5:.5 E5:.5 F#5:1 A5:1 | B5:.5 A5:.5 G5:.5 F#5:.5 E5:1 D5:1 |"
-                            "E5:1.5 F#5:.5 A5:.5 B5:.5 D6:1 | C#6:1 B5:.5 A5:.5 E5:2 |"
-                            "F#5:1.5 E5:.5 D5:1 B4:1 | D5:.5 E5:.5 D5:.5 B4:.5 A4:2 |"
-                            "B4:.5 D5:.5 E5:1 G5:.5 F#5:.5 E5:.5 C#5:.5 | D5:3 r:1 |";
+const std::string themeA = "r:.5 A4:.5 D5:.5 E5:.5 F#5:1 A5:1 | B5:.5 A5:.5 G5:.5 F#5:.5 E5:1 D5:1 |"
+                           "E5:1.5 F#5:.5 E5:.5 D5:.5 B4:1 | A4:1 B4:.5 D5:.5 E5:2 |"
+                           "r:.5 A4:.5 D5:.5 E5:.5 F#5:1 A5:1 | B5:1.5 A5:.5 F#5:1 D5:1 |"
+                           "E5:.5 F#5:.5 E5:.5 D5:.5 B4:1 C#5:1 | D5:3 r:1 |"
+                           "r:.5 A4:.5 D5:.5 E5:.5 F#5:1 A5:1 | B5:.5 A5:.5 G5:.5 F#5:.5 E5:1 D5:1 |"
+                           "E5:1.5 F#5:.5 A5:.5 B5:.5 D6:1 | C#6:1 B5:.5 A5:.5 E5:2 |"
+                           "F#5:1.5 E5:.5 D5:1 B4:1 | D5:.5 E5:.5 D5:.5 B4:.5 A4:2 |"
+                           "B4:.5 D5:.5 E5:1 G5:.5 F#5:.5 E5:.5 C#5:.5 | D5:3 r:1 |";
 
 // A lower line that moves while the theme holds its long notes.
-const std::string counter_a = "D4:2 F#4:2 | G4:2 B4:2 | B4:2 G4:2 | A4:1 C#5:1 E5:1 D5:.5 C#5:.5 |"
-                              "D5:2 A4:2 | B4:2 F#4:2 | G4:2 A4:1 G4:1 | F#4:1 A4:.5 B4:.5 D5:1 E5:1 |"
-                              "D5:2 A4:2 | B4:2 D5:2 | E5:2 D5:2 | C#5:2 A4:1 G4:1 |"
-                              "F#4:2 D4:2 | B3:2 D4:1 E4:1 | G4:2 A4:1 C#5:1 | D5:3 r:1 |";
+const std::string counterA = "D4:2 F#4:2 | G4:2 B4:2 | B4:2 G4:2 | A4:1 C#5:1 E5:1 D5:.5 C#5:.5 |"
+                             "D5:2 A4:2 | B4:2 F#4:2 | G4:2 A4:1 G4:1 | F#4:1 A4:.5 B4:.5 D5:1 E5:1 |"
+                             "D5:2 A4:2 | B4:2 D5:2 | E5:2 D5:2 | C#5:2 A4:1 G4:1 |"
+                             "F#4:2 D4:2 | B3:2 D4:1 E4:1 | G4:2 A4:1 C#5:1 | D5:3 r:1 |";
 
 // The relative minor, longer notes; ends on the dominant to lead the theme back.
-const std::string theme_b = "B4:1 D5:1 F#5:1.5 E5:.5 | D5:1 E5:.5 D5:.5 B4:2 |"
-                            "A4:1 D5:1 F#5:1.5 A5:.5 | G5:1.5 F#5:.5 E5:2 |"
-                            "B4:1 D5:1 F#5:1.5 E5:.5 | D5:1 E5:.5 G5:.5 B5:2 |"
-                            "B5:1 A5:.5 G5:.5 E5:1 G5:1 | F#5:3 r:1 |"
-                            "r:.5 D5:.5 G5:.5 A5:.5 B5:2 | r:.5 E5:.5 A5:.5 B5:.5 C#6:2 |"
-                            "D6:1.5 C#6:.5 B5:1 F#5:1 | G5:1.5 F#5:.5 E5:1 D5:1 |"
-                            "E5:1 F#5:.5 G5:.5 B5:1 A5:1 | A5:2 E5:2 | D5:1 E5:1 F#5:1 G5:1 | A5:3 r:1 |";
+const std::string themeB = "B4:1 D5:1 F#5:1.5 E5:.5 | D5:1 E5:.5 D5:.5 B4:2 |"
+                           "A4:1 D5:1 F#5:1.5 A5:.5 | G5:1.5 F#5:.5 E5:2 |"
+                           "B4:1 D5:1 F#5:1.5 E5:.5 | D5:1 E5:.5 G5:.5 B5:2 |"
+                           "B5:1 A5:.5 G5:.5 E5:1 G5:1 | F#5:3 r:1 |"
+                           "r:.5 D5:.5 G5:.5 A5:.5 B5:2 | r:.5 E5:.5 A5:.5 B5:.5 C#6:2 |"
+                           "D6:1.5 C#6:.5 B5:1 F#5:1 | G5:1.5 F#5:.5 E5:1 D5:1 |"
+                           "E5:1 F#5:.5 G5:.5 B5:1 A5:1 | A5:2 E5:2 | D5:1 E5:1 F#5:1 G5:1 | A5:3 r:1 |";
 
 // Up a fourth, in the plucked instruments of a festival stall.
-const std::string theme_c_first = "G5:.5 A5:.5 B5:1 D6:1 B5:1 | A5:.5 B5:.5 A5:.5 G5:.5 E5:2 |"
-                                  "E5:.5 G5:.5 A5:1 G5:.5 E5:.5 D5:1 | D5:1 E5:.5 G5:.5 A5:2 |"
-                                  "G5:.5 A5:.5 B5:1 D6:1 E6:1 | D6:.5 B5:.5 A5:.5 G5:.5 A5:1 B5:1 |"
-                                  "A5:1 G5:.5 E5:.5 D5:1 F#5:1 | G5:3 r:1 |";
-const std::string theme_c_second = "G5:.5 A5:.5 B5:1 D6:1 B5:1 | A5:.5 B5:.5 A5:.5 G5:.5 E5:2 |"
-                                   "E5:.5 G5:.5 A5:1 G5:.5 E5:.5 D5:1 | D5:1 E5:.5 G5:.5 A5:2 |"
-                                   "G5:.5 A5:.5 B5:1 D6:1 E6:1 | D6:.5 B5:.5 A5:.5 G5:.5 E5:1 G5:1 |"
-                                   "F#5:1.5 E5:.5 D5:1 B4:1 | C#5:1 E5:1 A5:2 |";
-const std::string counter_c = "B4:4 | G4:4 | E4:4 | F#4:4 | B4:4 | G4:4 | F#4:4 | E4:2 C#4:2 |";
+const std::string themeCFirst = "G5:.5 A5:.5 B5:1 D6:1 B5:1 | A5:.5 B5:.5 A5:.5 G5:.5 E5:2 |"
+                                "E5:.5 G5:.5 A5:1 G5:.5 E5:.5 D5:1 | D5:1 E5:.5 G5:.5 A5:2 |"
+                                "G5:.5 A5:.5 B5:1 D6:1 E6:1 | D6:.5 B5:.5 A5:.5 G5:.5 A5:1 B5:1 |"
+                                "A5:1 G5:.5 E5:.5 D5:1 F#5:1 | G5:3 r:1 |";
+const std::string themeCSecond = "G5:.5 A5:.5 B5:1 D6:1 B5:1 | A5:.5 B5:.5 A5:.5 G5:.5 E5:2 |"
+                                 "E5:.5 G5:.5 A5:1 G5:.5 E5:.5 D5:1 | D5:1 E5:.5 G5:.5 A5:2 |"
+                                 "G5:.5 A5:.5 B5:1 D6:1 E6:1 | D6:.5 B5:.5 A5:.5 G5:.5 E5:1 G5:1 |"
+                                 "F#5:1.5 E5:.5 D5:1 B4:1 | C#5:1 E5:1 A5:2 |";
+const std::string counterC = "B4:4 | G4:4 | E4:4 | F#4:4 | B4:4 | G4:4 | F#4:4 | E4:2 C#4:2 |";
 
 // A bell-like call over the intro chords, heard again before the last theme.
 const std::string call =
     "F#6:1 E6:.5 D6:.5 A5:2 | B5:1 A5:.5 G5:.5 D5:2 | E5:1 F#5:.5 A5:.5 B5:2 | A5:3 r:1 |";
 // Hands the music over to the bridge.
-const std::string link_line = "A5:2 F#5:1 E5:1 | D5:2 B4:2 | E5:1.5 F#5:.5 G5:1 B5:1 | A5:2 C6:2 |";
+const std::string linkLine = "A5:2 F#5:1 E5:1 | D5:2 B4:2 | E5:1.5 F#5:.5 G5:1 B5:1 | A5:2 C6:2 |";
 
 // ---- accompaniment patterns, one bar each ----
 
 const std::string strum = "1+3+5:1 r:.5 1+3+5:.5 r:.5 1+3+5:.5 1+3+5:1";
 const std::string offbeat = "stacc r:.5 1+3+5:.5 r:.5 1+3+5:.5 r:.5 1+3+5:.5 r:.5 1+3+5:.5";
 const std::string pad = "1+3+5:4";
-const std::string koto_arp = "1:.5 5:.5 8:.5 9:.5 3':.5 9:.5 8:.5 5:.5";
-const std::string harp_arp = "1:.5 3:.5 5:.5 8:.5 3':.5 8:.5 5:.5 3:.5";
-const std::string marimba_arp = "1:.5 8:.5 5:.5 8:.5 3':.5 8:.5 5:.5 8:.5";
-const std::string pizz_walk = "1:1 5:1 8:1 5:1";
+const std::string kotoArp = "1:.5 5:.5 8:.5 9:.5 3':.5 9:.5 8:.5 5:.5";
+const std::string harpArp = "1:.5 3:.5 5:.5 8:.5 3':.5 8:.5 5:.5 3:.5";
+const std::string marimbaArp = "1:.5 8:.5 5:.5 8:.5 3':.5 8:.5 5:.5 8:.5";
+const std::string pizzWalk = "1:1 5:1 8:1 5:1";
 const std::string inner = "5:2 3:2";
 
-const std::string bass_long = "1:4";
-const std::string bass_bounce = "1:1.5 5:.5 8:1 5:1";
-const std::string bass_halves = "1:2 5:2";
-const std::string bass_drive = "1:1 r:.5 1:.5 5:.5 8:.5 r:.5 5:.5";
+const std::string bassLong = "1:4";
+const std::string bassBounce = "1:1.5 5:.5 8:1 5:1";
+const std::string bassHalves = "1:2 5:2";
+const std::string bassDrive = "1:1 r:.5 1:.5 5:.5 8:.5 r:.5 5:.5";
 
 // ---- the last four bars, written out: the theme's tag and a ringing chord ----
 
-const std::string end_melody =
-    "r:.5 B4:.5 D5:.5 E5:.5 G5:1 B5:1 | A5:1.5 G5:.5 E5:1 C#5:1 | D5:4 | ~:3 r:1 |";
-const std::string end_counter = "G4:4 | A4:2 G4:2 | F#4:4 | ~:3 r:1 |";
-const std::string end_chords = "G3+B3+D4:4 | A3+D4+E4:2 A3+C#4+E4+G4:2 | F#3+A3+D4+E4:4 | ~:3 r:1 |";
-const std::string end_arp = "G4:.5 B4:.5 D5:.5 G5:.5 B5:.5 G5:.5 D5:.5 B4:.5 |"
-                            "A4:.5 D5:.5 E5:.5 A5:.5 C#5:.5 E5:.5 G5:.5 A5:.5 |"
-                            "D4:.25 F#4:.25 A4:.25 B4:.25 D5:.25 E5:.25 F#5:.25 A5:.25 D6:2 | ~:3 r:1 |";
-const std::string end_bass = "G2:4 | A2:2 A1:2 | D2:4 | ~:3 r:1 |";
+const std::string endMelody = "r:.5 B4:.5 D5:.5 E5:.5 G5:1 B5:1 | A5:1.5 G5:.5 E5:1 C#5:1 | D5:4 | ~:3 r:1 |";
+const std::string endCounter = "G4:4 | A4:2 G4:2 | F#4:4 | ~:3 r:1 |";
+const std::string endChords = "G3+B3+D4:4 | A3+D4+E4:2 A3+C#4+E4+G4:2 | F#3+A3+D4+E4:4 | ~:3 r:1 |";
+const std::string endArp = "G4:.5 B4:.5 D5:.5 G5:.5 B5:.5 G5:.5 D5:.5 B4:.5 |"
+                           "A4:.5 D5:.5 E5:.5 A5:.5 C#5:.5 E5:.5 G5:.5 A5:.5 |"
+                           "D4:.25 F#4:.25 A4:.25 B4:.25 D5:.25 E5:.25 F#5:.25 A5:.25 D6:2 | ~:3 r:1 |";
+const std::string endBass = "G2:4 | A2:2 A1:2 | D2:4 | ~:3 r:1 |";
 
 // The drum grids line up by step.
 // clang-format off
@@ -150,7 +149,7 @@ const std::vector<Groove> grooves = {
 
 } // namespace
 
-Tune natsu_no_komachi() {
+Tune natsuNoKomachi() {
     Tune tune;
     tune.file = "01NATSUNOKOMACHI.mid";
     tune.title = "Natsu no Komachi";
@@ -167,17 +166,17 @@ Tune natsu_no_komachi() {
          .segments =
              {
                  rest(4),
-                 notes("flute", "mf", theme_a),
-                 notes("clarinet", "mf", theme_b),
-                 notes("marimba", "f", theme_a),
+                 notes("flute", "mf", themeA),
+                 notes("clarinet", "mf", themeB),
+                 notes("marimba", "f", themeA),
                  rest(4),
-                 notes("koto", "f", theme_c_first),
-                 notes("shamisen", "f", theme_c_second),
-                 notes("strings", "mf", theme_a),
-                 notes("oboe", "mf", theme_b),
+                 notes("koto", "f", themeCFirst),
+                 notes("shamisen", "f", themeCSecond),
+                 notes("strings", "mf", themeA),
+                 notes("oboe", "mf", themeB),
                  rest(4),
-                 notes("flute", "f", theme_a),
-                 notes("flute", "f", end_melody),
+                 notes("flute", "f", themeA),
+                 notes("flute", "f", endMelody),
              }},
         {.name = "Counter",
          .channel = 2,
@@ -191,15 +190,15 @@ Tune natsu_no_komachi() {
                  notes("glockenspiel", "p", call),
                  rest(16),
                  rest(16),
-                 notes("flute", "mp", counter_a),
-                 notes("shakuhachi", "mf", link_line),
+                 notes("flute", "mp", counterA),
+                 notes("shakuhachi", "mf", linkLine),
                  rest(8),
-                 notes("shakuhachi", "mp", counter_c),
-                 notes("clarinet", "mp", counter_a),
-                 comp("slow strings", "mp", b_chords, inner),
+                 notes("shakuhachi", "mp", counterC),
+                 notes("clarinet", "mp", counterA),
+                 comp("slow strings", "mp", bChords, inner),
                  notes("glockenspiel", "p", call),
-                 notes("strings", "mp", counter_a),
-                 notes("strings", "mp", end_counter),
+                 notes("strings", "mp", counterA),
+                 notes("strings", "mp", endCounter),
              }},
         {.name = "Chords",
          .channel = 3,
@@ -212,17 +211,17 @@ Tune natsu_no_komachi() {
          .close = true,
          .segments =
              {
-                 comp("strings", "pp", intro_chords, pad),
-                 comp("nylon guitar", "mp", a_chords, strum),
-                 comp("strings", "p", b_chords, pad),
-                 comp("accordion", "p", a_chords, offbeat),
-                 comp("strings", "p", link_chords, pad),
-                 comp("strings", "pp", c_chords, pad),
-                 comp("nylon guitar", "mp", a_chords, strum),
-                 comp("accordion", "p", b_chords, offbeat),
-                 comp("strings", "pp", intro_chords, pad),
-                 comp("nylon guitar", "mf", a_chords, strum),
-                 notes("nylon guitar", "mf", end_chords),
+                 comp("strings", "pp", introChords, pad),
+                 comp("nylon guitar", "mp", aChords, strum),
+                 comp("strings", "p", bChords, pad),
+                 comp("accordion", "p", aChords, offbeat),
+                 comp("strings", "p", linkChords, pad),
+                 comp("strings", "pp", cChords, pad),
+                 comp("nylon guitar", "mp", aChords, strum),
+                 comp("accordion", "p", bChords, offbeat),
+                 comp("strings", "pp", introChords, pad),
+                 comp("nylon guitar", "mf", aChords, strum),
+                 notes("nylon guitar", "mf", endChords),
              }},
         {.name = "Arpeggio",
          .channel = 4,
@@ -232,17 +231,17 @@ Tune natsu_no_komachi() {
          .floor = "A3",
          .segments =
              {
-                 comp("koto", "mp", intro_chords, koto_arp),
+                 comp("koto", "mp", introChords, kotoArp),
                  rest(16),
-                 comp("harp", "mp", b_chords, harp_arp),
+                 comp("harp", "mp", bChords, harpArp),
                  rest(16),
-                 comp("koto", "mp", link_chords, koto_arp),
-                 comp("pizzicato", "mf", c_chords, pizz_walk),
-                 comp("marimba", "mp", a_chords, marimba_arp),
-                 comp("koto", "mp", b_chords, koto_arp),
-                 comp("harp", "p", intro_chords, harp_arp),
-                 comp("koto", "mp", a_chords, koto_arp),
-                 notes("koto", "mp", end_arp),
+                 comp("koto", "mp", linkChords, kotoArp),
+                 comp("pizzicato", "mf", cChords, pizzWalk),
+                 comp("marimba", "mp", aChords, marimbaArp),
+                 comp("koto", "mp", bChords, kotoArp),
+                 comp("harp", "p", introChords, harpArp),
+                 comp("koto", "mp", aChords, kotoArp),
+                 notes("koto", "mp", endArp),
              }},
         {.name = "Bass",
          .channel = 5,
@@ -252,17 +251,17 @@ Tune natsu_no_komachi() {
          .floor = "A1",
          .segments =
              {
-                 comp("acoustic bass", "mp", intro_chords, bass_long),
-                 comp("acoustic bass", "mf", a_chords, bass_bounce),
-                 comp("acoustic bass", "mf", b_chords, bass_halves),
-                 comp("fingered bass", "mf", a_chords, bass_bounce),
-                 comp("fingered bass", "mf", link_chords, bass_bounce),
-                 comp("acoustic bass", "mf", c_chords, bass_halves),
-                 comp("fingered bass", "mf", a_chords, bass_bounce),
-                 comp("fingered bass", "mf", b_chords, bass_halves),
-                 comp("acoustic bass", "mp", intro_chords, bass_long),
-                 comp("fingered bass", "mf", a_chords, bass_drive),
-                 notes("fingered bass", "mf", end_bass),
+                 comp("acoustic bass", "mp", introChords, bassLong),
+                 comp("acoustic bass", "mf", aChords, bassBounce),
+                 comp("acoustic bass", "mf", bChords, bassHalves),
+                 comp("fingered bass", "mf", aChords, bassBounce),
+                 comp("fingered bass", "mf", linkChords, bassBounce),
+                 comp("acoustic bass", "mf", cChords, bassHalves),
+                 comp("fingered bass", "mf", aChords, bassBounce),
+                 comp("fingered bass", "mf", bChords, bassHalves),
+                 comp("acoustic bass", "mp", introChords, bassLong),
+                 comp("fingered bass", "mf", aChords, bassDrive),
+                 notes("fingered bass", "mf", endBass),
              }},
         {.name = "Drums",
          .channel = 10,
@@ -286,4 +285,4 @@ Tune natsu_no_komachi() {
     return tune;
 }
 
-} // namespace tunes
+} // namespace pantrino

@@ -4,34 +4,34 @@
 // | horns and trombone over tremolo strings, the peak of it | the lament once more, quieter,
 // slowing | one bar for the last chord to die away.
 
-#include "score.hpp"
+#include "score.h"
 
-namespace tunes {
+namespace pantrino {
 namespace {
 
 // The bass walks down D C Bb A under the lament, the old way of saying grief.
-const std::string intro_chords = "Dm | Dm | Gm | A7";
-const std::string lament_chords = "Dm | C | Bb | A7 | Dm | Gm | Em7b5 | A7";
-const std::string peak_chords = "Gm | Bb | C#dim7 | A7sus4 A7";
-const std::string farewell_chords = "Dm | Bb | Gm A7 | Dm | -";
+const std::string introChords = "Dm | Dm | Gm | A7";
+const std::string lamentChords = "Dm | C | Bb | A7 | Dm | Gm | Em7b5 | A7";
+const std::string peakChords = "Gm | Bb | C#dim7 | A7sus4 A7";
+const std::string farewellChords = "Dm | Bb | Gm A7 | Dm | -";
 
-const std::string cello_alone = "D3:2 F3:1 E3:1 | D3:3 A2:1 | Bb2:2 D3:1 G3:1 | A2:2 C#3:2 |";
+const std::string celloAlone = "D3:2 F3:1 E3:1 | D3:3 A2:1 | Bb2:2 D3:1 G3:1 | A2:2 C#3:2 |";
 
 const std::string lament = "A4:1.5 Bb4:.5 A4:1 F4:1 | G4:1.5 E4:.5 C4:2 |"
                            "D4:1 F4:1 Bb4:1.5 A4:.5 | A4:2 G4:.5 F4:.5 E4:1 |"
                            "D5:1.5 C5:.5 A4:1 D5:1 | Bb4:1.5 A4:.5 G4:1 D4:1 |"
                            "E4:1 G4:1 Bb4:1.5 A4:.5 | A4:1 C#5:1 E5:2 |";
 // The cello comes in under the second half of the lament.
-const std::string lament_cello = "r:4 | r:4 | r:4 | r:4 | F3:4 | D3:2 G3:2 | G3:2 Bb3:2 | A3:2 G3:2 |";
+const std::string lamentCello = "r:4 | r:4 | r:4 | r:4 | F3:4 | D3:2 G3:2 | G3:2 Bb3:2 | A3:2 G3:2 |";
 
 // Climbs the diminished chord and falls back on the dominant.
 const std::string peak =
     "F5:1.5 E5:.5 D5:1 Bb4:1 | D5:1.5 C5:.5 Bb4:1 F4:1 | E5:1 G5:1 Bb5:1 C#5:1 | D5:2 C#5:2 |";
-const std::string peak_low = "Bb3:2 G3:2 | F3:2 D3:2 | G3:2 E3:2 | E3:2 C#3:2 |";
+const std::string peakLow = "Bb3:2 G3:2 | F3:2 D3:2 | G3:2 E3:2 | E3:2 C#3:2 |";
 
 const std::string farewell =
     "A4:1.5 Bb4:.5 A4:1 F4:1 | F4:1.5 D4:.5 Bb3:2 | Bb3:1 D4:1 C#4:1 E4:1 | D4:4 | ~:2 r:2 |";
-const std::string farewell_low = "F3:4 | D3:4 | D3:2 C#3:2 | D3:4 | ~:2 r:2 |";
+const std::string farewellLow = "F3:4 | D3:4 | D3:2 C#3:2 | D3:4 | ~:2 r:2 |";
 
 // Timpani on the tonic and dominant only, as tuned drums are; rolls are quick single strokes.
 const std::string timpani = "p D2:1 r:3 | D2:1 r:3 | G2:1 r:3 |"
@@ -44,8 +44,8 @@ const std::string timpani = "p D2:1 r:3 | D2:1 r:3 | G2:1 r:3 |"
                             "p D2:1 r:3 | r:4 | r:2 pp A1:2 | D2:1 r:3 | r:4 |";
 
 const std::string pad = "1+3+5+7:4";
-const std::string bass_long = "1:4";
-const std::string bass_pulse = "1:2 1:2";
+const std::string bassLong = "1:4";
+const std::string bassPulse = "1:2 1:2";
 
 // The drum grids line up by step.
 // clang-format off
@@ -93,10 +93,10 @@ Tune sinden() {
          .gate = 0.95,
          .segments =
              {
-                 notes("cello", "mp", cello_alone),
-                 notes("cello", "mp", lament_cello),
-                 notes("trombone", "mf", peak_low),
-                 notes("cello", "p", farewell_low),
+                 notes("cello", "mp", celloAlone),
+                 notes("cello", "mp", lamentCello),
+                 notes("trombone", "mf", peakLow),
+                 notes("cello", "p", farewellLow),
              }},
         {.name = "Strings",
          .channel = 3,
@@ -108,10 +108,10 @@ Tune sinden() {
          .close = true,
          .segments =
              {
-                 comp("slow strings", "pp", intro_chords, pad),
-                 comp("slow strings", "p", lament_chords, pad),
-                 comp("tremolo strings", "mf", peak_chords, pad),
-                 comp("choir", "p", farewell_chords, pad),
+                 comp("slow strings", "pp", introChords, pad),
+                 comp("slow strings", "p", lamentChords, pad),
+                 comp("tremolo strings", "mf", peakChords, pad),
+                 comp("choir", "p", farewellChords, pad),
              }},
         {.name = "Timpani",
          .channel = 4,
@@ -126,10 +126,10 @@ Tune sinden() {
          .floor = "A1",
          .segments =
              {
-                 comp("contrabass", "p", intro_chords, bass_long),
-                 comp("contrabass", "mp", lament_chords, bass_long),
-                 comp("contrabass", "mf", peak_chords, bass_pulse),
-                 comp("contrabass", "p", farewell_chords, bass_long),
+                 comp("contrabass", "p", introChords, bassLong),
+                 comp("contrabass", "mp", lamentChords, bassLong),
+                 comp("contrabass", "mf", peakChords, bassPulse),
+                 comp("contrabass", "p", farewellChords, bassLong),
              }},
         {.name = "Drums",
          .channel = 10,
@@ -145,4 +145,4 @@ Tune sinden() {
     return tune;
 }
 
-} // namespace tunes
+} // namespace pantrino

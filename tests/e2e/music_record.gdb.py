@@ -46,6 +46,6 @@ class Sent(gdb.Breakpoint):
 
 # On x86-64 the breakpoint sits on the first instruction, named by the function's linkage name.
 if gdb.selected_inferior().architecture().name() == "i386:x86-64":
-    Sent("*_ZN8pantrino19FluidCommandStrings4sendESt17basic_string_viewIcSt11char_traitsIcEE", internal=True)
+    Sent("*_ZN8pantrino10MidiDevice4sendESt17basic_string_viewIcSt11char_traitsIcEE", internal=True)
 else:
-    Sent("pantrino::FluidCommandStrings::send", internal=True)
+    Sent("pantrino::MidiDevice::send", internal=True)

@@ -1,22 +1,22 @@
-#include "smf.hpp"
+#include "midi_writer.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace tunes {
+namespace pantrino {
 namespace {
 
 std::uint8_t byte(int value) {
     return static_cast<std::uint8_t>(value & 0xff);
 }
 
-void put_be(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
     for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
         out.push_back(byte(static_cast<int>(value >> shift)));
 }
 
 // Delta times and meta lengths use MIDI's variable-length quantity: 7 bits per byte, high bit = more.
-void put_vlq(std::vector<std::uint8_t>& out, std::uint32_t value) {
+void putVarLength(std::vector<std::uint8_t>& out, std::uint32_t value) {
     std::uint8_t buffer[5];
     int count = 0;
     do {
@@ -29,7 +29,7 @@ void put_vlq(std::vector<std::uint8_t>& out, std::uint32_t value) {
 
 MidiEvent meta(long tick, int type, std::vector<std::uint8_t> data) {
     std::vector<std::uint8_t> bytes{0xff, byte(type)};
-    put_vlq(bytes, static_cast<std::uint32_t>(data.size()));
+    putVarLength(bytes, static_cast<std::uint32_t>(data.size()));
     bytes.insert(bytes.end(), data.begin(), data.end());
     return {tick, 0, std::move(bytes)};
 }
@@ -41,7 +41,7 @@ int checked(int value, int low, int high, const char* what) {
 
 } // namespace
 
-MidiEvent note_on(long tick, int channel, int key, int velocity) {
+MidiEvent noteOn(long tick, int channel, int key, int velocity) {
     return {tick,
             2,
             {byte(0x90 | checked(channel, 0, 15, "channel")), byte(checked(key, 0, 127, "key")),
@@ -49,7 +49,7 @@ MidiEvent note_on(long tick, int channel, int key, int velocity) {
 }
 
 // A note-on with velocity 0 would do too; a real note-off reads better in a dump.
-MidiEvent note_off(long tick, int channel, int key) {
+MidiEvent noteOff(long tick, int channel, int key) {
     return {
         tick, 1, {byte(0x80 | checked(channel, 0, 15, "channel")), byte(checked(key, 0, 127, "key")), 64}};
 }
@@ -67,31 +67,31 @@ MidiEvent program(long tick, int channel, int program) {
             {byte(0xc0 | checked(channel, 0, 15, "channel")), byte(checked(program, 0, 127, "program"))}};
 }
 
-MidiEvent track_name(long tick, std::string_view name) {
+MidiEvent trackName(long tick, std::string_view name) {
     return meta(tick, 0x03, {name.begin(), name.end()});
 }
 
-MidiEvent tempo(long tick, std::uint32_t microseconds_per_beat) {
+MidiEvent tempo(long tick, std::uint32_t microsecondsPerBeat) {
     std::vector<std::uint8_t> data;
-    put_be(data, microseconds_per_beat, 3);
+    putBigEndian(data, microsecondsPerBeat, 3);
     return meta(tick, 0x51, std::move(data));
 }
 
 // Quarter-note beats, 24 clocks per click, 8 thirty-seconds per quarter.
-MidiEvent time_signature(long tick, int beats_per_bar) {
-    return meta(tick, 0x58, {byte(beats_per_bar), 2, 24, 8});
+MidiEvent timeSignature(long tick, int beatsPerBar) {
+    return meta(tick, 0x58, {byte(beatsPerBar), 2, 24, 8});
 }
 
-MidiEvent key_signature(long tick, int sharps, bool minor) {
+MidiEvent keySignature(long tick, int sharps, bool minor) {
     return meta(tick, 0x59, {byte(checked(sharps, -7, 7, "key signature")), byte(minor ? 1 : 0)});
 }
 
-std::vector<std::uint8_t> smf_bytes(std::vector<MidiTrack> tracks, int ticks_per_beat, long end_tick) {
+std::vector<std::uint8_t> midiFileBytes(std::vector<MidiTrack> tracks, int ticksPerBeat, long endTick) {
     std::vector<std::uint8_t> out{'M', 'T', 'h', 'd'};
-    put_be(out, 6, 4);
-    put_be(out, 1, 2);
-    put_be(out, static_cast<std::uint32_t>(tracks.size()), 2);
-    put_be(out, static_cast<std::uint32_t>(ticks_per_beat), 2);
+    putBigEndian(out, 6, 4);
+    putBigEndian(out, 1, 2);
+    putBigEndian(out, static_cast<std::uint32_t>(tracks.size()), 2);
+    putBigEndian(out, static_cast<std::uint32_t>(ticksPerBeat), 2);
 
     for (MidiTrack& track : tracks) {
         std::stable_sort(track.begin(), track.end(), [](const MidiEvent& a, const MidiEvent& b) {
@@ -101,18 +101,18 @@ std::vector<std::uint8_t> smf_bytes(std::vector<MidiTrack> tracks, int ticks_per
         long now = 0;
         for (const MidiEvent& event : track) {
             if (event.tick < 0) throw std::out_of_range("event before the start");
-            put_vlq(body, static_cast<std::uint32_t>(event.tick - now));
+            putVarLength(body, static_cast<std::uint32_t>(event.tick - now));
             body.insert(body.end(), event.bytes.begin(), event.bytes.end());
             now = event.tick;
         }
-        put_vlq(body, static_cast<std::uint32_t>(std::max(end_tick, now) - now));
+        putVarLength(body, static_cast<std::uint32_t>(std::max(endTick, now) - now));
         body.insert(body.end(), {0xff, 0x2f, 0x00});
 
         out.insert(out.end(), {'M', 'T', 'r', 'k'});
-        put_be(out, static_cast<std::uint32_t>(body.size()), 4);
+        putBigEndian(out, static_cast<std::uint32_t>(body.size()), 4);
         out.insert(out.end(), body.begin(), body.end());
     }
     return out;
 }
 
-} // namespace tunes
+} // namespace pantrino

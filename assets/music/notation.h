@@ -2,16 +2,16 @@
 
 // Plays a written tune into MIDI tracks: the conductor first, then one track per voice.
 
-#include "score.hpp"
-#include "smf.hpp"
+#include "midi_writer.h"
+#include "score.h"
 
-namespace tunes {
+namespace pantrino {
 
-inline constexpr int ticks_per_beat = 480;
+inline constexpr int ticksPerBeat = 480;
 
 struct Performance {
     std::vector<MidiTrack> tracks;
-    long end_tick = 0;
+    long endTick = 0;
     double seconds = 0; // to the end of the last track, final release included
     int notes = 0;
 };
@@ -19,4 +19,4 @@ struct Performance {
 // Throws std::runtime_error naming the voice and bar of a mistake in the tables.
 Performance perform(const Tune& tune);
 
-} // namespace tunes
+} // namespace pantrino

@@ -4,10 +4,10 @@
 
 namespace pantrino {
 
-// Stands in for the multimedia command strings: takes the same texts ("open <file> alias MIDI",
+// Stands in for the multimedia command strings: takes the game's three texts ("open <file> alias MIDI",
 // "play MIDI notify", "close MIDI notify") and returns 0 on success, an error code otherwise.
 class CommandStrings {
-public:
+  public:
     virtual ~CommandStrings() = default;
     virtual int send(std::string_view command) = 0;
 };
@@ -15,10 +15,10 @@ public:
 // Result codes other than success.
 enum CommandResult : int {
     commandOk = 0,
-    commandUnknown = 257,      // not a command we know
-    commandUnknownAlias = 263, // a device alias that was never opened
+    commandUnknown = 257,      // not one of the three commands
+    commandUnknownAlias = 263, // play or close with no tune open
     commandFileFailed = 275,   // the file is missing or cannot be read as MIDI
-    commandAliasInUse = 289,   // opened again under an alias that is still open
+    commandAliasInUse = 289,   // opened again while a tune is open
     commandNoDevice = 296,     // no synthesizer to play on
 };
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace tunes {
+namespace pantrino {
 
 struct Segment {
     enum class Kind { notes, comp, drums, rest };
@@ -74,7 +74,7 @@ struct TempoMark {
 struct Tune {
     std::string file;
     std::string title;
-    int beats_per_bar = 4;
+    int beatsPerBar = 4;
     int sharps = 0; // key signature; flats below zero
     bool minor = false;
     std::vector<TempoMark> tempo;
@@ -82,8 +82,8 @@ struct Tune {
     std::vector<Voice> voices;
 };
 
-Tune natsu_no_komachi();
+Tune natsuNoKomachi();
 Tune sinden();
-Tune happy_hip();
+Tune happyHip();
 
-} // namespace tunes
+} // namespace pantrino

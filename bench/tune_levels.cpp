@@ -1,0 +1,42 @@
+// The level of each shipped tune, rendered whole offline with the SoundFont the game uses, to show that a
+// change to the synthesizer's settings leaves the music sounding the same: compare the figures before and
+// after it.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "fluid_engine.h"
+#include "midi_device.h"
+
+int main(int argc, char** argv) {
+    pantrino::FluidEngineOptions options{.offline = true};
+    if (argc > 1) options.soundFonts = {argv[1]};
+    std::printf("SoundFont: %s\n", options.soundFonts.front().c_str());
+    // Each tune with its last notes' ring.
+    const struct {
+        const char* file;
+        double seconds;
+    } tunes[] = {{"01NATSUNOKOMACHI.mid", 276}, {"sinden.mid", 80.5}, {"01happyhip.mid", 48.5}};
+    for (const auto& [tune, seconds] : tunes) {
+        pantrino::ToldOnce tell(
+            [](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
+        pantrino::TuneFiles files({PANTRINO_SOURCE_DIR "/assets/music"}, tell);
+        pantrino::FluidEngine engine(options, tell);
+        pantrino::MidiDevice device(engine, files);
+        device.send("open " + std::string(tune) + " alias MIDI");
+        device.send("play MIDI notify");
+        const auto sound = engine.render(seconds);
+        if (sound.empty()) return 1;
+        double sum = 0, peak = 0;
+        for (float s : sound) {
+            sum += double{s} * s;
+            peak = std::max(peak, double{std::fabs(s)});
+        }
+        const std::size_t samples = sound.size();
+        std::printf("%-22s %7.1f s  RMS %.6f  peak %.4f\n", tune, static_cast<double>(samples) / 2 / 44100,
+                    std::sqrt(sum / static_cast<double>(samples)), peak);
+    }
+    return 0;
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fluid_engine.h"
+#include "midi_test_support.h"
+#include "notation.h"
+#include "tune_programs.h"
+
+namespace pantrino {
+namespace {
+
+using namespace testing;
+
+// Loads in a fraction of a second, and the test set-up installs it.
+const fs::path smallSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+constexpr double audible = 0.003; // RMS of a quiet passage at the synthesizer's normal gain
+constexpr double silent = 1e-4;   // RMS of what is left of the reverb after the notes are cut (-80 dB)
+// After a tune's last notes, the time its release and reverb take to die away.
+constexpr double ringOut = 5;
+
+// The level and the loudest sample of some sound (raw loops: the sanitizer builds render whole tunes).
+struct Level {
+    double sumOfSquares = 0, loudest = 0;
+    std::size_t samples = 0;
+    void add(const std::vector<float>& sound) {
+        const float* s = sound.data();
+        for (std::size_t i = 0; i < sound.size(); ++i) {
+            sumOfSquares += double{s[i]} * s[i];
+            loudest = std::max(loudest, double{std::fabs(s[i])});
+        }
+        samples += sound.size();
+    }
+    double rms() const { return samples ? std::sqrt(sumOfSquares / static_cast<double>(samples)) : 0; }
+};
+
+double rms(const std::vector<float>& sound) {
+    Level level;
+    level.add(sound);
+    return level.rms();
+}
+
+// Our own small tunes, played offline by the device as the game drives it.
+class Engine : public InTuneFolder {
+  protected:
+    void SetUp() override {
+        InTuneFolder::SetUp();
+        writeFile("chord.mid", chordTune());
+        writeFile("held.mid", heldTune());
+        writeFile("late.mid", lateTune());
+        writeFile("garbage.mid", {'M', 'T', 'h', 'd', 0x13, 0x37, 'n', 'o', 'p', 'e'});
+    }
+
+    FluidEngine& engine(std::optional<std::vector<fs::path>> soundFonts = std::vector{smallSoundFont}) {
+        if (!engine_) {
+            FluidEngineOptions options{.offline = true};
+            if (soundFonts) options.soundFonts = *soundFonts;
+            engine_.emplace(options, told.tell);
+            device_.emplace(*engine_, files_);
+        }
+        return *engine_;
+    }
+    // What the music window sends to start a tune.
+    void startTune(const std::string& file) {
+        engine();
+        device_->send("close MIDI notify");
+        ASSERT_EQ(device_->send("open " + file + " alias MIDI"), commandOk);
+        ASSERT_EQ(device_->send("play MIDI notify"), commandOk);
+    }
+    std::vector<float> render(double seconds) { return engine().render(seconds); }
+
+    ToldLines told;
+    TuneFiles files_{{}, told.tell};
+    std::optional<FluidEngine> engine_;
+    std::optional<MidiDevice> device_;
+};
+
+TEST_F(Engine, tellsEachCauseOfSilenceOnce) {
+    startTune("chord.mid");
+    for (int i = 0; i < 3; ++i) {
+        device_->send("close MIDI notify");
+        device_->send("open nowhere.mid alias MIDI");
+        device_->send("open garbage.mid alias MIDI");
+    }
+    const auto lines = told.taken();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("nowhere.mid"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("garbage.mid"), std::string::npos) << lines[1];
+}
+
+TEST_F(Engine, withoutASoundFontIsSilentAndSaysSoOnce) {
+    engine(std::vector<fs::path>{folder / "none.sf2", folder / "other.sf2"});
+    device_->send("open chord.mid alias MIDI");
+    device_->send("play MIDI notify");
+    EXPECT_TRUE(render(0.1).empty());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(device_->send("close MIDI notify"), i == 0 ? commandOk : commandUnknownAlias);
+        EXPECT_EQ(device_->send("open chord.mid alias MIDI"), commandNoDevice);
+    }
+    const auto lines = told.taken();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("no SoundFont could be loaded"), std::string::npos) << lines[0];
+}
+
+TEST_F(Engine, aTuneAskedForWhileTheSoundFontLoadsStartsWhenItIsReady) {
+    // The game's own SoundFonts: the largest takes the longest, leaving the commands well ahead of it.
+    engine(std::nullopt);
+    startTune("chord.mid");
+    EXPECT_GT(rms(render(0.5)), audible);
+}
+
+TEST_F(Engine, playsATuneForItsLengthThenFallsSilent) {
+    startTune("chord.mid");
+    EXPECT_GT(rms(render(1.0)), audible);
+    render(0.5 + ringOut);
+    EXPECT_LT(rms(render(0.5)), silent);
+}
+
+TEST_F(Engine, aTuneSwitchInTheMiddleOfAHeldNoteLeavesNothingSounding) {
+    startTune("held.mid");
+    EXPECT_GT(rms(render(1.0)), audible);
+    startTune("late.mid");
+    render(0.1); // the reverb of what sounded before the switch
+    EXPECT_LT(rms(render(0.3)), silent);
+    // The new tune plays, and the pedal the old one held does not keep its note.
+    EXPECT_GT(rms(render(0.3)), audible);
+    render(1.0);
+    EXPECT_LT(rms(render(0.5)), silent);
+}
+
+TEST_F(Engine, closeStopsTheTune) {
+    startTune("held.mid");
+    EXPECT_GT(rms(render(0.5)), audible);
+    device_->send("close MIDI notify");
+    render(0.1); // the reverb of what sounded before the close
+    EXPECT_LT(rms(render(0.3)), silent);
+}
+
+TEST_F(Engine, muteSilencesAndTheTuneGoesOn) {
+    startTune("held.mid");
+    EXPECT_GT(rms(render(0.5)), audible);
+
+    engine().setMuted(true);
+    EXPECT_TRUE(engine().muted());
+    EXPECT_EQ(rms(render(0.5)), 0);
+    startTune("held.mid");
+    EXPECT_EQ(rms(render(0.5)), 0);
+
+    engine().setMuted(false);
+    EXPECT_FALSE(engine().muted());
+    EXPECT_GT(rms(render(0.5)), audible);
+}
+
+struct ShippedTune {
+    const char* file;
+    double shortest, longest; // seconds until its last audible sound
+};
+
+// Each tune whole, with the SoundFont the game uses: audible, unclipped, and as long as the game expects.
+TEST_F(Engine, theShippedTunesPlayAudiblyForTheirLength) {
+    const ShippedTune tunes[] = {
+        {"01NATSUNOKOMACHI.mid", 265, 285}, {"sinden.mid", 40, 90}, {"01happyhip.mid", 30, 60}};
+    const fs::path music = fs::path(PANTRINO_SOURCE_DIR) / "assets" / "music";
+    engine(std::nullopt);
+    for (const auto& tune : tunes) {
+        SCOPED_TRACE(tune.file);
+        ASSERT_TRUE(fs::exists(music / tune.file));
+        startTune((music / tune.file).string());
+        Level level;
+        double lastHeard = 0;
+        for (double played = 0; played < tune.longest + ringOut; played += 0.5) {
+            const auto sound = render(0.5);
+            if (rms(sound) > silent) lastHeard = played;
+            level.add(sound);
+        }
+        EXPECT_GE(lastHeard, tune.shortest);
+        EXPECT_LE(lastHeard, tune.longest);
+        EXPECT_GT(level.rms(), 4 * audible);
+        EXPECT_LT(level.loudest, 1.0);
+    }
+}
+
+// Every instrument the shop's tunes select is loaded with the SoundFont, never by the audio thread.
+TEST(TunePrograms, holdEveryInstrumentTheShopsTunesSelect) {
+    std::set<std::pair<int, int>> pinned;
+    for (const auto& [bank, program] : tunePrograms)
+        pinned.emplace(bank, program);
+    for (const Tune& tune : {natsuNoKomachi(), sinden(), happyHip()}) {
+        SCOPED_TRACE(tune.file);
+        for (const auto& track : perform(tune).tracks)
+            for (const auto& event : track) {
+                const int kind = event.bytes[0] & 0xF0, channel = event.bytes[0] & 0x0F;
+                if (kind == 0xB0 && event.bytes[1] == 0) {
+                    EXPECT_EQ(event.bytes[2], 0) << "bank select";
+                }
+                if (kind == 0xC0) {
+                    EXPECT_TRUE(pinned.contains({channel == 9 ? 128 : 0, event.bytes[1]}))
+                        << "program " << int{event.bytes[1]} << " on channel " << channel + 1;
+                }
+            }
+    }
+}
+
+} // namespace
+} // namespace pantrino

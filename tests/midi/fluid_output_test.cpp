@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fluid_engine.h"
+#include "midi_test_support.h"
+
+extern char** environ;
+
+namespace pantrino {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+const fs::path smallSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+bool onPath(const char* program) {
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t end = std::min(path.find(':', at), path.size());
+        if (fs::exists(fs::path(path.substr(at, end - at)) / program)) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// The game's music into a sound server of the test's own, as a player hears it: the GUI thread sending
+// commands, the sound thread loading the SoundFont and PulseAudio's thread rendering, all at once.
+class Output : public InTuneFolder {
+  protected:
+    void SetUp() override {
+        InTuneFolder::SetUp();
+        writeFile("held.mid", heldTune());
+        writeFile("chord.mid", chordTune());
+        socket_ = folder / "pulse-native";
+        ::setenv("PULSE_SERVER", ("unix:" + socket_.string()).c_str(), 1);
+        writeFile(folder / "client.conf", {'a', 'u', 't', 'o', 's', 'p', 'a', 'w', 'n', '=', 'n', 'o', '\n'});
+        ::setenv("PULSE_CLIENTCONFIG", (folder / "client.conf").c_str(), 1);
+    }
+    void TearDown() override {
+        device_.reset();
+        engine_.reset();
+        if (server_ > 0) {
+            ::kill(server_, SIGTERM);
+            ::waitpid(server_, nullptr, 0);
+        }
+        ::unsetenv("PULSE_SERVER");
+        ::unsetenv("PULSE_CLIENTCONFIG");
+        InTuneFolder::TearDown();
+    }
+
+    // PulseAudio with one null sink, "null", whose monitor the test records.
+    bool startSoundServer() {
+        if (!onPath("pulseaudio")) return false;
+        const std::string runtime = "PULSE_RUNTIME_PATH=" + (folder / "runtime").string(),
+                          state = "PULSE_STATE_PATH=" + (folder / "state").string(),
+                          protocol = "--load=module-native-protocol-unix auth-anonymous=1 socket=" +
+                                     socket_.string();
+        std::vector<std::string> env{runtime, state, "HOME=" + folder.string()};
+        for (char** e = environ; *e; ++e)
+            if (!std::string_view(*e).starts_with("PULSE_")) env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const char* argv[] = {"pulseaudio",
+                              "-n",
+                              "--daemonize=no",
+                              "--exit-idle-time=-1",
+                              "--use-pid-file=no",
+                              "--disable-shm",
+                              "--log-target=stderr",
+                              "--log-level=0",
+                              "--load=module-null-sink sink_name=null",
+                              protocol.c_str(),
+                              nullptr};
+        if (::posix_spawnp(&server_, "pulseaudio", nullptr, nullptr, const_cast<char**>(argv), envp.data()) !=
+            0)
+            return false;
+        for (int i = 0; i < 400 && !fs::exists(socket_); ++i)
+            std::this_thread::sleep_for(50ms);
+        return fs::exists(socket_);
+    }
+
+    // The level of the next half second the sink plays.
+    double heard() {
+        const std::string command =
+            "parec --raw --format=float32le --channels=2 --rate=44100 -d null.monitor";
+        FILE* rec = ::popen(command.c_str(), "r");
+        if (!rec) return -1;
+        std::vector<float> sound(44100);
+        const std::size_t got = std::fread(sound.data(), sizeof(float), sound.size(), rec);
+        ::pclose(rec);
+        double sum = 0;
+        for (std::size_t i = 0; i < got; ++i)
+            sum += double{sound[i]} * sound[i];
+        return got ? std::sqrt(sum / static_cast<double>(got)) : -1;
+    }
+    // Waits until the music is heard, as long as the SoundFont and the server may take.
+    bool soundArrives() {
+        for (int i = 0; i < 40; ++i)
+            if (heard() > 0.003) return true;
+        return false;
+    }
+
+    void make() {
+        engine_.emplace(FluidEngineOptions{.soundFonts = {smallSoundFont}}, told.tell);
+        device_.emplace(*engine_, files_);
+    }
+    void startTune(const std::string& file) {
+        device_->send("close MIDI notify");
+        device_->send("open " + file + " alias MIDI");
+        device_->send("play MIDI notify");
+    }
+
+    fs::path socket_;
+    pid_t server_ = -1;
+    ToldLines told;
+    TuneFiles files_{{}, told.tell};
+    std::optional<FluidEngine> engine_;
+    std::optional<MidiDevice> device_;
+};
+
+TEST_F(Output, playsSwitchesAndMutesIntoTheSoundServer) {
+    if (!startSoundServer()) GTEST_SKIP() << "no PulseAudio to play into";
+    make();
+    startTune("held.mid");
+    ASSERT_TRUE(soundArrives()) << (told.taken().empty() ? "" : told.taken().front());
+
+    engine_->setMuted(true);
+    std::this_thread::sleep_for(200ms); // what the server already holds
+    EXPECT_EQ(heard(), 0);
+    engine_->setMuted(false);
+    EXPECT_TRUE(soundArrives());
+
+    for (int i = 0; i < 20; ++i)
+        startTune(i % 2 ? "held.mid" : "chord.mid");
+    EXPECT_TRUE(soundArrives());
+    EXPECT_TRUE(told.taken().empty());
+}
+
+// A sound server that takes the connection and never answers: the engine's end does not wait for it.
+TEST_F(Output, endsAtOnceWhenTheSoundServerNeverAnswers) {
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket_.c_str());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 8), 0); // connections wait in the backlog, never accepted
+
+    make();
+    startTune("chord.mid");
+    std::this_thread::sleep_for(500ms); // the SoundFont is loaded and the server called
+    auto ended = std::async(std::launch::async, [this] {
+        device_.reset();
+        engine_.reset();
+    });
+    EXPECT_EQ(ended.wait_for(10s), std::future_status::ready) << "still waiting for the sound server";
+    ended.wait();
+    ::close(listener);
+}
+
+} // namespace
+} // namespace pantrino

@@ -1,0 +1,62 @@
+#include "fluid_library.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <utility>
+
+namespace pantrino {
+
+namespace {
+
+// FluidSynth's log hook is one for the whole process, so the capture it feeds is found per thread.
+thread_local FluidErrors* capture = nullptr;
+
+void logError(int level, const char* message, void*) {
+    if (capture)
+        capture->add(message);
+    else
+        std::fprintf(stderr, "fluidsynth: %s: %s\n", level == FLUID_PANIC ? "panic" : "error", message);
+}
+
+} // namespace
+
+FluidLibrary::FluidLibrary() {
+    // Never unloaded: the OpenMP threads it started may outlive it.
+    handle_ = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!handle_) {
+        whyNot = dlerror();
+        return;
+    }
+#define PANTRINO_FLUID_LOOKUP(name)                                                                          \
+    name = reinterpret_cast<decltype(&::name)>(dlsym(handle_, #name));                                       \
+    if (!name && whyNot.empty()) whyNot = "libfluidsynth.so.3 has no " #name;
+    PANTRINO_FLUID_FUNCTIONS(PANTRINO_FLUID_LOOKUP)
+#undef PANTRINO_FLUID_LOOKUP
+    if (!opened()) return;
+    for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, nullptr, nullptr);
+    for (int level : {FLUID_PANIC, FLUID_ERR})
+        fluid_set_log_function(level, logError, nullptr);
+}
+
+FluidLibrary::~FluidLibrary() {
+    if (handle_) dlclose(handle_);
+}
+
+FluidErrors::FluidErrors() : outer_(std::exchange(capture, this)) {}
+
+FluidErrors::~FluidErrors() {
+    capture = outer_;
+}
+
+std::string FluidErrors::take() {
+    return std::exchange(text_, {});
+}
+
+void FluidErrors::add(const char* message) {
+    if (!text_.empty()) text_ += "; ";
+    text_ += message;
+}
+
+} // namespace pantrino

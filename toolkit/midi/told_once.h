@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace pantrino {
+
+// Where a cause of silence is told: one line each, the first time only. Safe from any thread.
+class ToldOnce {
+  public:
+    using Sink = std::function<void(std::string_view)>;
+    explicit ToldOnce(Sink sink) : sink_(std::move(sink)) {}
+
+    void operator()(const std::string& line) {
+        std::lock_guard lock(mutex_);
+        if (told_.insert(line).second) sink_("pantrino: " + line);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::set<std::string, std::less<>> told_;
+    Sink sink_;
+};
+
+} // namespace pantrino
