@@ -12,16 +12,12 @@ const std::filesystem::path smallSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2
 } // namespace
 
 RealGame::RealGame(std::filesystem::path saveFile, std::uint64_t seed)
-    : saveFile_(std::move(saveFile)),
-      layer_(FluidMusicOptions{
-          .tuneFolders = {std::filesystem::path(PANTRINO_BINARY_DIR) / "share" / "pantrino"},
-          .offline = true,
-          .soundFonts = std::vector{smallSoundFont},
-          .warn =
-              [this](std::string_view line) {
-                  std::lock_guard lock(warnMutex_);
-                  warnings_.emplace_back(line);
-              }}),
+    : saveFile_(std::move(saveFile)), tell_([this](std::string_view line) {
+          std::lock_guard lock(warnMutex_);
+          warnings_.emplace_back(line);
+      }),
+      engine_(FluidEngineOptions{.soundFonts = {smallSoundFont}, .offline = true}, tell_),
+      tunes_({std::filesystem::path(PANTRINO_BINARY_DIR) / "share" / "pantrino"}, tell_),
       random_(seed), services_{
                          .makeDialogs = [](QWidget* parent) { return std::make_unique<QtDialogs>(parent); },
                          .random = random_,

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "box_player.h"
-#include "fluid_command_strings.h"
+#include "fluid_engine.h"
 #include "frm_main.h"
 #include "game_services.h"
 #include "music_recorder.h"
@@ -58,7 +58,10 @@ class RealGame {
     const std::filesystem::path saveFile_;
     std::mutex warnMutex_;
     std::vector<std::string> warnings_;
-    FluidCommandStrings layer_;
+    ToldOnce tell_;
+    FluidEngine engine_;
+    TuneFiles tunes_;
+    MidiDevice layer_{engine_, tunes_};
     MusicRecorder recorder_{layer_};
     SeededRandom random_;
     MonotonicClock clock_;
