@@ -11,6 +11,7 @@
 #include "frm_main.h"
 #include "heirloom_story.h"
 #include "keyboard.h"
+#include "spoken_names.h"
 #include "save_slot.h"
 #include "stocking.h"
 #include "title_orders.h"
@@ -52,6 +53,7 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
     setObjectName(QStringLiteral("F1"));
     const WindowLayout& layout = shopWindowLayout();
     controls_ = buildLayout(*this, layout, [this](std::string_view name) { click(name); });
+    nameThePictures(*this);
     setFixedSize(twipsSize(layout.clientWidth, layout.clientHeight));
 
     // Every label named for a field shows that field and follows every write; those on the board fit it.

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "keyboard.h"
+#include "spoken_names.h"
 #include "save_slot.h"
 #include "title_orders.h"
 #include "twips.h"
@@ -15,6 +16,7 @@ TitleWindow::TitleWindow(ShopState& state, GameServices& services, ControlRegist
     setObjectName(QStringLiteral("f0"));
     const WindowLayout& layout = titleWindowLayout();
     controls_ = buildLayout(*this, layout, [this](std::string_view name) { click(name); });
+    nameThePictures(*this);
     // The client area at its place; the frame stays resizable, so that the tricks button can be reached.
     setGeometry(QRect(twipsPoint(2610, 2850), twipsSize(layout.clientWidth, layout.clientHeight)));
     registry.add(Control::f0, this);

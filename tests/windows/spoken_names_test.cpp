@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+
+#include "layout.h"
+
+#include "title_window.h"
+#include "window_fixture.h"
+
+namespace pantrino {
+namespace {
+
+using testing::WindowFixture;
+
+QString spoken(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+TEST(SpokenNames, EveryPictureSaysWhatItShows) {
+    WindowFixture f;
+    const std::pair<QWidget*, const WindowLayout*> windows[] = {{&f.shop->title(), &titleWindowLayout()},
+                                                                {f.shop.get(), &shopWindowLayout()}};
+    QStringList names;
+    for (auto [window, layout] : windows)
+        for (const ControlRow& row : layout->controls) {
+            if (row.kind != Kind::picture && row.kind != Kind::shape) continue;
+            SCOPED_TRACE(std::string(row.name));
+            auto* picture = window->findChild<QWidget*>(QString::fromUtf8(row.name.data(), row.name.size()),
+                                                        Qt::FindDirectChildrenOnly);
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
+            // In Japanese, not the control's or the picture file's name.
+            const QString name = spoken(picture);
+            EXPECT_TRUE(std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() >= 0x3000; }))
+                << name.toStdString();
+            if (row.kind == Kind::picture) names << name;
+        }
+    // One name for each thing shown: no two pictures read alike.
+    EXPECT_EQ(names.size(), 15);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    EXPECT_EQ(spoken(f.shop->control("kahou")), "家宝の剣");
+    EXPECT_EQ(spoken(f.shop->control("hako")), "意見箱");
+}
+
+TEST(SpokenNames, EachBoardValueReadsWithItsCaptionAndFollowsEveryWrite) {
+    WindowFixture f;
+    struct Row {
+        const char* value;
+        const char* caption;
+        Field field;
+        const char* start;
+    };
+    const Row board[] = {{"tks", "Label2", Field::tks, "日数 1"},
+                         {"kane", "Label1", Field::kane, "資金 2000"},
+                         {"sys", "Label5", Field::sys, "品数 1000"},
+                         {"rks", "Label4", Field::rks, "売数 0"}};
+    for (const Row& row : board) {
+        SCOPED_TRACE(row.value);
+        QWidget* value = f.shop->control(row.value);
+        QWidget* caption = f.shop->control(row.caption);
+        EXPECT_EQ(spoken(value), QString::fromUtf8(row.start));
+        // The whole text, where the label shows it shorter.
+        f.shop->state().setText(row.field, "-1.7976931348623157e+308");
+        EXPECT_EQ(spoken(value),
+                  QString::fromUtf8(row.start).section(' ', 0, 0) + " -1.7976931348623157e+308");
+        // The caption labels the value, for readers that walk the relations.
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(value);
+        const auto labelledBy = a->relations(QAccessible::Label);
+        ASSERT_EQ(labelledBy.size(), 1);
+        EXPECT_EQ(labelledBy.front().first->object(), caption);
+    }
+}
+
+TEST(SpokenNames, ButtonsSayTheirCaptions) {
+    WindowFixture f;
+    for (QWidget* window : {static_cast<QWidget*>(f.shop.get()), static_cast<QWidget*>(&f.shop->title())})
+        for (auto* button : window->findChildren<QPushButton*>()) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_EQ(spoken(button), button->text());
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
+        }
+}
+
+} // namespace
+} // namespace pantrino

@@ -1,0 +1,62 @@
+#include "spoken_names.h"
+
+#include <string_view>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace pantrino {
+namespace {
+
+struct SpokenName {
+    std::string_view window, control, name;
+};
+
+constexpr SpokenName spokenNames[] = {
+    {"f0", "Image1", "六色の味の箱が並ぶ棚"},
+    {"F1", "th", "壊された看板"},
+    {"F1", "sh", "汚れの怪物"},
+    {"F1", "bh", "悪霊の怪物"},
+    {"F1", "bp", "悪霊退治"},
+    {"F1", "kahou", "家宝の剣"},
+    {"F1", "Shape1", "剣掛け"},
+    {"F1", "Shape2", "剣掛け"},
+    {"F1", "syoh", "仕入れた品物"},
+    {"F1", "hako", "意見箱"},
+    {"F1", "tsp", "特殊仕入れの品物"},
+    {"F1", "sp", "清掃"},
+    {"F1", "tp", "塗りたての看板"},
+    {"F1", "Image4", "額縁"},
+    {"F1", "Image3", "状況板"},
+    {"F1", "Image2", "注文の板"},
+    {"F1", "Image1", "店の正面"},
+};
+
+constexpr char pictureMark[] = "spokenAsPicture";
+
+// Whatever widget draws a picture, a screen reader is told it is one.
+QAccessibleInterface* pictureInterface(const QString&, QObject* object) {
+    if (!object->isWidgetType() || !object->property(pictureMark).toBool()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+void nameThePictures(QWidget& window) {
+    static const bool factoryInstalled = (QAccessible::installFactory(pictureInterface), true);
+    (void)factoryInstalled;
+    for (const SpokenName& row : spokenNames) {
+        if (window.objectName() != q(row.window)) continue;
+        if (auto* control = window.findChild<QWidget*>(q(row.control), Qt::FindDirectChildrenOnly)) {
+            // Marked first: naming it makes its interface.
+            control->setProperty(pictureMark, true);
+            control->setAccessibleName(q(row.name));
+        }
+    }
+}
+
+} // namespace pantrino
