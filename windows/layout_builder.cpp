@@ -57,7 +57,7 @@ ControlMap buildLayout(QWidget& window, const WindowLayout& layout, std::functio
             stack.push_back(widget);
             break;
         case Kind::picture: {
-            auto* picture = new Picture(QPixmap(QStringLiteral(":/pictures/%1.png").arg(q(row.content))), &window);
+            auto* picture = new Picture(q(row.content), &window);
             picture->onClick = [onClick, name] { onClick(name); };
             widget = picture;
             stack.push_back(widget);

@@ -1,18 +1,47 @@
 #include "picture.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace pantrino {
 
-Picture::Picture(const QPixmap& pixmap, QWidget* parent) : QLabel(parent) {
-    setPixmap(pixmap);
-    setScaledContents(true);
+QPixmap pictureFor(const QString& name, QSize size, qreal devicePixelRatio) {
+    const QSize device = (QSizeF(size) * devicePixelRatio).toSize();
+    const QString shown =
+        QStringLiteral(":/pictures/shown/%1-%2x%3").arg(name).arg(size.width()).arg(size.height());
+    const QString sharper = shown + QStringLiteral("@2x.png"), plain = shown + QStringLiteral(".png");
+    // The drawing with at least as many pixels as the screen shows comes first.
+    const QString candidates[] = {devicePixelRatio > 1 ? sharper : plain,
+                                  devicePixelRatio > 1 ? plain : sharper,
+                                  QStringLiteral(":/pictures/%1.png").arg(name)};
+    QImage image;
+    for (const QString& file : candidates)
+        if (image.load(file)) break;
+    if (image.isNull()) return {};
+    if (image.size() != device) image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+Picture::Picture(QString name, QWidget* parent) : QWidget(parent), name_(std::move(name)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (pixmap_.isNull() || pixmap_.devicePixelRatio() != ratio ||
+        pixmap_.deviceIndependentSize().toSize() != size())
+        pixmap_ = pictureFor(name_, size(), ratio);
+    QPainter p(this);
+    p.drawPixmap(QPoint(0, 0), pixmap_);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) onClick();
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+        onClick();
 }
 
 Shape::Shape(QColor fill, QWidget* parent) : QWidget(parent), fill_(fill) {}

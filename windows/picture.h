@@ -2,29 +2,44 @@
 
 #include <functional>
 
-#include <QLabel>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
 
 namespace pantrino {
 
-// A picture stretched to its rectangle that answers clicks.
-class Picture : public QLabel {
-public:
-    Picture(const QPixmap& pixmap, QWidget* parent);
+// One of our pictures in its rectangle, answering clicks. Each picture is drawn beforehand for the rectangle
+// it is shown in, at one and two device pixels per pixel; it is read from the resources only when first
+// painted, and read again if the screen's device pixel ratio changes.
+class Picture : public QWidget {
+  public:
+    Picture(QString name, QWidget* parent);
     std::function<void()> onClick;
+    // Whether the picture has been read yet: a hidden picture costs nothing.
+    bool decoded() const { return !pixmap_.isNull(); }
 
-protected:
+  protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QString name_;
+    QPixmap pixmap_;
 };
+
+// The picture for a rectangle of the given size at the given device pixel ratio, in device pixels: the one
+// drawn for it, or else the nearest drawing scaled without blending, so that pixels stay pixels.
+QPixmap pictureFor(const QString& name, QSize size, qreal devicePixelRatio);
 
 // A filled rounded rectangle.
 class Shape : public QWidget {
-public:
+  public:
     Shape(QColor fill, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor fill_;
 };
 

@@ -76,16 +76,6 @@ void goldenSword(QPainter& p, const QSizeF& size) {
     p.fillRect(QRectF(0, 0, w, h), wall);
     const qreal y = h / 2;
 
-    // Two iron hooks in the wall carry it: nail heads behind, the hooks' lips in front of the blade.
-    const qreal hooks[] = {36, 68};
-    const QColor iron(0x38, 0x38, 0x40);
-    for (qreal x : hooks) {
-        p.setPen(QPen(ink, 0.8));
-        p.setBrush(iron);
-        p.drawRect(QRectF(x - 2.5, y + 4, 5, 7));
-        p.setBrush(QColor(0x9a, 0x9a, 0xa8));
-        p.drawEllipse(QPointF(x, y + 9), 1.2, 1.2);
-    }
     // Blade, pointing right.
     QPainterPath blade = polygonPath({{26, y - 5}, {76, y - 5}, {87, y}, {76, y + 5}, {26, y + 5}});
     outlined(p, blade, gold, ink, 1.4);
@@ -118,17 +108,22 @@ void goldenSword(QPainter& p, const QSizeF& size) {
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(5, y - 1.6), 1.4, 1.2);
 
+    // The olive brackets the window sets over the blade end in grey hooks that curl up under it; the hooks
+    // sit where the brackets stand, 68.5 and 140.5 of the 177 shown pixels across, and peek out below their
+    // lower ends, 49 of the 57 shown pixels down.
+    const qreal hooks[] = {68.5 * w / 177, 140.5 * w / 177};
+    const qreal bracketEnd = 49.0 * h / 57;
     for (qreal x : hooks) {
-        QPainterPath lip;
-        lip.moveTo(x - 3, y + 6);
-        lip.lineTo(x - 3, y + 7);
-        lip.quadTo(x - 3, y + 8.5, x, y + 8.5);
-        lip.quadTo(x + 3, y + 8.5, x + 3, y + 3);
+        QPainterPath hook;
+        hook.moveTo(x - 1.6, bracketEnd - 3);
+        hook.lineTo(x - 1.6, bracketEnd + 0.6);
+        hook.quadTo(x - 1.6, bracketEnd + 2.6, x + 0.6, bracketEnd + 2.6);
+        hook.quadTo(x + 2.8, bracketEnd + 2.6, x + 2.8, bracketEnd + 0.2);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(ink, 3.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(lip);
-        p.setPen(QPen(QColor(0x70, 0x70, 0x7c), 1.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(lip);
+        p.setPen(QPen(ink, 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(hook);
+        p.setPen(QPen(QColor(0x9a, 0x9a, 0xa8), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(hook);
     }
 }
 
@@ -150,6 +145,18 @@ void stockedShelves(QPainter& p, const QSizeF& size) {
 void suggestionBox(QPainter& p, const QSizeF& size) {
     const qreal w = size.width(), h = size.height();
     p.fillRect(QRectF(0, 0, w, h), wall);
+    // The box stands in front of the shop front, whose top crosses it: shown at 8, 128 and 97 x 89 pixels,
+    // the box covers the shop front (0, 176, 491 x 89) below its 48th row, so that part is the shop front's
+    // own painting.
+    const QSizeF shown(97, 89);
+    const QRectF front(-8, 48, 491, 89);
+    p.save();
+    p.scale(w / shown.width(), h / shown.height());
+    p.setClipRect(QRectF(QPointF(0, 0), shown));
+    p.translate(front.topLeft());
+    p.scale(front.width() / 167, front.height() / 60);
+    shopFront(p, QSizeF(167, 60));
+    p.restore();
     const QColor olive(0x9c, 0x94, 0x38);
 
     // Seen a little from above and to the right: front, side and top faces.
@@ -187,7 +194,27 @@ void suggestionBox(QPainter& p, const QSizeF& size) {
 void flavourShelves(QPainter& p, const QSizeF& size) {
     const qreal w = size.width(), h = size.height();
     p.fillRect(QRectF(0, 0, w, h), wall);
-    const std::vector<QRectF> rows = shelfUnit(p, QRectF(6, 2, w - 12, h - 3), 2);
+    // This is the title's background as well: the game's name stands on the dark cornice at the top, the
+    // difficulty caption on the pale counter at the bottom left, and both stay readable there.
+    const qreal corniceBottom = 14, counterTop = h - 13;
+    const std::vector<QRectF> rows =
+        shelfUnit(p, QRectF(6, corniceBottom - 1, w - 12, counterTop - corniceBottom + 1), 2);
+
+    // The cornice: dark wood with a faint grain, no lighter than the wall.
+    const QColor cornice(0x3a, 0x18, 0x08);
+    p.fillRect(QRectF(3, 0, w - 6, corniceBottom), ink);
+    p.fillRect(QRectF(4, 0, w - 8, corniceBottom - 1), cornice);
+    for (qreal y : {3.5, 7.0, 10.5})
+        p.fillRect(QRectF(4, y, w - 8, 0.6), cornice.darker(130));
+    p.fillRect(QRectF(4, corniceBottom - 2, w - 8, 1), QColor(0x5a, 0x2a, 0x10));
+
+    // The counter the unit stands on: pale planks along it, the seam low enough to leave the caption clear.
+    const QColor counter(0xdc, 0xc0, 0x8c);
+    p.fillRect(QRectF(0, counterTop, w, h - counterTop), counter);
+    p.fillRect(QRectF(0, counterTop, w, 1), ink);
+    p.fillRect(QRectF(0, counterTop + 1, w, 1), counter.lighter(112));
+    p.fillRect(QRectF(0, h - 3.5, w, 0.8), counter.darker(118));
+
     const FlavourBox boxes[] = {
         {QColor(0xf4, 0x8c, 0xb4), Flavour::strawberry}, {QColor(0xf4, 0xe0, 0x40), Flavour::lemon},
         {QColor(0xa8, 0x70, 0xe0), Flavour::grape},      {QColor(0x58, 0xc0, 0x58), Flavour::melon},
@@ -198,11 +225,15 @@ void flavourShelves(QPainter& p, const QSizeF& size) {
         const qreal slot = row.width() / 3;
         const QRectF box(row.left() + slot * (i % 3) + 2, row.top() + 1, slot - 4, row.height() - 1);
         goodsBox(p, box, boxes[i].colour);
-        const QRectF label(box.center().x() - 8, box.center().y() - 4, 16, 11);
+        const QPointF centre(box.center().x() - 1, box.center().y() + 1);
+        p.save();
+        p.translate(centre);
+        p.scale(0.72, 0.72);
         p.setPen(QPen(ink, 0.8));
         p.setBrush(Qt::white);
-        p.drawRoundedRect(label, 1.5, 1.5);
-        flavourMark(p, boxes[i].flavour, label.center());
+        p.drawRoundedRect(QRectF(-8, -5.5, 16, 11), 1.5, 1.5);
+        flavourMark(p, boxes[i].flavour, QPointF(0, 0));
+        p.restore();
     }
 }
 

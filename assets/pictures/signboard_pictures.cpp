@@ -5,7 +5,7 @@
 namespace pantrino {
 namespace {
 
-const std::u32string_view shopName = U"パントリノ";
+const std::u32string_view shopName = U"パントリーノ";
 
 // The sign before it was smashed: red and green halves, brown letters.
 void intactSign(QPainter& p, const QRectF& board) {
