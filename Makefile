@@ -11,7 +11,8 @@ test: test-deps build build-sanitize
 	ctest --preset default -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
-# build/pantrino_<version>_<arch>.deb, built with Debian's hardening flags.
+# build/pantrino_<version>_<arch>.deb, built with Debian's flags and all its hardening.
+deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 deb: deb-deps
 	cmake --preset deb \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
