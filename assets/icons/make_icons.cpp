@@ -1,10 +1,11 @@
 // Draws the window icon at every size the game and the desktop use.
 // Usage: make_icons [directory]   (default: the current directory)
 
-#include "shop_icon.h"
+#include <cstdio>
 
 #include <QDir>
-#include <cstdio>
+
+#include "shop_icon.h"
 
 namespace pantrino {
 namespace {

@@ -1,15 +1,16 @@
 #include "shop_icon.h"
 
-#include "kana.h"
-
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <cstring>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "kana.h"
 
 namespace pantrino {
 namespace {

@@ -1,7 +1,8 @@
 #include "kana.h"
 
-#include <QPainterPath>
 #include <vector>
+
+#include <QPainterPath>
 
 namespace pantrino {
 namespace {

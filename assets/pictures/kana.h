@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QPainter>
-#include <QRectF>
 #include <string_view>
 #include <vector>
+
+#include <QPainter>
+#include <QRectF>
 
 // Brush-stroke katakana for signboards, drawn as paths so no font is needed.
 namespace pantrino {

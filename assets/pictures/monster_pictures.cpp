@@ -1,8 +1,8 @@
-#include "paint_kit.h"
-#include "pictures.h"
-
 #include <cmath>
 #include <numbers>
+
+#include "paint_kit.h"
+#include "pictures.h"
 
 namespace pantrino {
 namespace {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
-#include <cstdint>
-#include <vector>
 
 // Shapes that several pictures share, so that a box or a ghost looks the same everywhere.
 namespace pantrino {

@@ -1,7 +1,7 @@
+#include <cmath>
+
 #include "paint_kit.h"
 #include "pictures.h"
-
-#include <cmath>
 
 namespace pantrino {
 namespace {
