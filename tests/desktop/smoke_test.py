@@ -1,0 +1,357 @@
+#!/usr/bin/python3 -B
+"""The real program under a real X server, played from outside as a player would: the title window
+painted at its place, 裏技 reached after enlarging it, a box's text read by selecting it, 始めから opening
+the shop, closing each window through its frame, and the music heard on a private PulseAudio null sink.
+Everything else about the game is tested inside the test process; this test is about the desktop."""
+
+import array
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, Xatom, display as xdisplay
+from Xlib.ext import xtest
+from Xlib.protocol import event as xevent
+
+# The title window's client area and two of its buttons, in pixels, as the player sees them.
+TITLE_PLACE = (174, 190, 312, 238)
+NEW_GAME = (72, 96, 145, 41)   # 始めから
+TRICKS = (72, 304, 145, 41)    # 裏技, below the window's first bottom edge
+LABEL_PINK = (0xFF, 0xC0, 0xC0)  # the title "Pantrino"
+SHOP_SIZE = (492, 386)
+FIRST_TRICK = "桁外れにいい鯵味　を仕入れると所持金が一気に増える、"
+TRICK_COUNT = 5
+
+
+class Failure(Exception):
+    pass
+
+
+def log(*parts):
+    print(*parts, flush=True)
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    log("  ok:", what)
+
+
+def wait_until(probe, what, timeout=30.0):
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(0.02)
+
+
+class Desktop:
+    """A private X server, a private sound server and the folders the game may write to."""
+
+    def __init__(self, program):
+        self.program = program
+        self.dir = tempfile.mkdtemp(prefix="pantrino-desktop-")
+        self.runtime = os.path.join(self.dir, "runtime")
+        self.home = os.path.join(self.dir, "home")
+        for d in (self.runtime, self.home):
+            os.makedirs(d, mode=0o700)
+        self.keep = False
+        self.sound = None
+        self.xvfb = None
+        self._start_x()
+        self.env = self._environment()
+        self._start_sound()
+
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        with open(os.path.join(self.dir, "xvfb.log"), "w") as errors:
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=errors)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise Failure("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        self.display_name = f":{int(number)}"
+        self.x = xdisplay.Display(self.display_name)
+        self.root = self.x.screen().root
+        self.atom = self.x.intern_atom
+        # A window of our own, to receive the selection.
+        self.me = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, X.InputOnly, X.CopyFromParent)
+        log(f"X server {self.display_name}, folders under {self.dir}")
+
+    def _environment(self):
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("QT_", "XDG_", "DBUS_", "AT_SPI", "WAYLAND", "PULSE", "DISPLAY"))}
+        env.update({
+            "DISPLAY": self.display_name, "QT_QPA_PLATFORM": "xcb", "HOME": self.home,
+            "XDG_RUNTIME_DIR": self.runtime, "XDG_DATA_HOME": os.path.join(self.home, "data"),
+            "XDG_CONFIG_HOME": os.path.join(self.home, "config"), "XDG_CACHE_HOME": os.path.join(self.home, "cache"),
+            "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8", "NO_AT_BRIDGE": "1",
+            "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(self.runtime, "no-bus"),
+        })
+        return env
+
+    def _start_sound(self):
+        """PulseAudio with only a null sink, reached through a socket of its own."""
+        socket_path = os.path.join(self.runtime, "pulse-native")
+        config = os.path.join(self.home, "pulse-client.conf")
+        with open(config, "w") as f:
+            f.write("autospawn = no\n")
+        env = dict(self.env, PULSE_RUNTIME_PATH=os.path.join(self.runtime, "pulse"),
+                   PULSE_STATE_PATH=os.path.join(self.runtime, "pulse-state"), PULSE_CLIENTCONFIG=config)
+        with open(os.path.join(self.dir, "pulseaudio.log"), "w") as errors:
+            self.sound = subprocess.Popen(
+                ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm",
+                 "--log-target=stderr", "--load=module-null-sink sink_name=speakers",
+                 f"--load=module-native-protocol-unix socket={socket_path} auth-anonymous=1"],
+                env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=errors)
+        wait_until(lambda: os.path.exists(socket_path) or self.sound.poll() is not None, "the sound server")
+        if self.sound.poll() is not None:
+            raise Failure("the sound server did not start")
+        self.env.update(PULSE_SERVER="unix:" + socket_path, PULSE_CLIENTCONFIG=config)
+
+    def close(self):
+        for p in (self.sound, self.xvfb):
+            if p and p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        if self.keep:
+            log("kept", self.dir)
+        else:
+            shutil.rmtree(self.dir, ignore_errors=True)
+
+    # --- what is on the screen ---
+
+    def top_windows(self, pid):
+        found = []
+        for w in self.root.query_tree().children:
+            try:
+                owner = w.get_full_property(self.atom("_NET_WM_PID"), Xatom.CARDINAL)
+                if not owner or owner.value[0] != pid or w.get_attributes().map_state != X.IsViewable:
+                    continue
+                name = w.get_full_property(self.atom("_NET_WM_NAME"), self.atom("UTF8_STRING"))
+                found.append((w, name.value.decode() if name else ""))
+            except Exception:  # a window that went away meanwhile
+                continue
+        return found
+
+    def place(self, window):
+        g = window.get_geometry()
+        at = window.translate_coords(self.root, 0, 0)
+        return (-at.x, -at.y, g.width, g.height)
+
+    def pixels(self, x, y, width, height):
+        """Rows of (r, g, b) of a part of the screen."""
+        image = self.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
+        data = image.data
+        return [[(data[i + 2], data[i + 1], data[i]) for i in range((row * width) * 4, (row * width + width) * 4, 4)]
+                for row in range(height)]
+
+    # --- the player's hands ---
+
+    def click(self, x, y, times=1):
+        xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
+        for _ in range(times):
+            xtest.fake_input(self.x, X.ButtonPress, 1)
+            xtest.fake_input(self.x, X.ButtonRelease, 1)
+        self.x.sync()
+
+    def key(self, window, name):
+        code = self.x.keysym_to_keycode({"Return": 0xFF0D}[name])
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        xtest.fake_input(self.x, X.KeyPress, code)
+        xtest.fake_input(self.x, X.KeyRelease, code)
+        self.x.sync()
+
+    def close_through_frame(self, window):
+        """What a window manager does when the player clicks the frame's close button."""
+        protocols = self.atom("WM_PROTOCOLS")
+        message = xevent.ClientMessage(window=window, client_type=protocols,
+                                       data=(32, [self.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        window.send_event(message)
+        self.x.sync()
+
+    def selection(self):
+        """The text the PRIMARY selection offers, as a program the player pastes into reads it."""
+        target = self.atom("PANTRINO_SELECTION")
+        self.me.delete_property(target)
+        self.me.convert_selection(Xatom.PRIMARY, self.atom("UTF8_STRING"), target, X.CurrentTime)
+        self.x.flush()
+        end = time.monotonic() + 5
+        while time.monotonic() < end:
+            while self.x.pending_events():
+                e = self.x.next_event()
+                if e.type == X.SelectionNotify:
+                    if e.property == X.NONE:
+                        return None
+                    value = self.me.get_full_property(target, X.AnyPropertyType)
+                    return value.value.decode() if value else None
+            time.sleep(0.02)
+        return None
+
+
+class Game:
+    def __init__(self, desktop, label):
+        self.desktop, self.label = desktop, label
+        self.stderr_path = os.path.join(desktop.dir, f"{label}.stderr")
+        with open(self.stderr_path, "w") as errors:
+            self.proc = subprocess.Popen([desktop.program], cwd=desktop.dir, env=desktop.env, stdin=subprocess.DEVNULL,
+                                         stdout=subprocess.DEVNULL, stderr=errors)
+        self.started = time.monotonic()
+
+    def window(self, name, size=None):
+        def probe():
+            if self.proc.poll() is not None:
+                raise Failure(f"the program ended with status {self.proc.returncode}")
+            for w, n in self.desktop.top_windows(self.proc.pid):
+                if n == name and (size is None or self.desktop.place(w)[2:] == size):
+                    return w
+            return None
+        return wait_until(probe, f"the window {name}")
+
+    def boxes(self, known):
+        return [w for w, n in self.desktop.top_windows(self.proc.pid) if w.id not in known and n != "formusic"]
+
+    def wait_exit(self, timeout=20):
+        try:
+            status = self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not end within {timeout} s")
+        log(f"[{self.label}] ended with status {status} after {time.monotonic() - self.started:.1f} s")
+        return status
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def looks_like_button(rows):
+    """Most of a button is its light grey face."""
+    face = sum(1 for row in rows for (r, g, b) in row if min(r, g, b) > 0xC8 and max(r, g, b) - min(r, g, b) < 0x18)
+    return face > 0.5 * sum(len(row) for row in rows)
+
+
+def text_spot(desktop, box):
+    """A point on the first line of a box's text, above its buttons: the first band of dark pixels."""
+    x0, y0, width, height = desktop.place(box)
+    rows = desktop.pixels(x0, y0, width, height)
+    for top in range(4, height - 44):
+        xs = [x for x in range(8, width - 8) if max(rows[top][x]) < 0x50]
+        if xs:
+            return x0 + (min(xs) + max(xs)) // 2, y0 + top + 3
+    return None
+
+
+def heard(desktop, seconds):
+    """Whether the null sink plays something other than silence within the time."""
+    recorder = subprocess.Popen(["parec", "--device=speakers.monitor", "--format=s16le", "--channels=1",
+                                 "--rate=8000", "--raw"], env=desktop.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL)
+    try:
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            samples = array.array("h", recorder.stdout.read(1600))
+            if samples and max(abs(s) for s in samples) > 64:
+                return True
+        return False
+    finally:
+        recorder.kill()
+        recorder.wait()
+
+
+def close_title(desktop):
+    game = Game(desktop, "title closed")
+    try:
+        title = game.window("タイトル")
+        check(desktop.place(title) == TITLE_PLACE, f"the title window's client area lies at its place {TITLE_PLACE}")
+        x, y, w, h = TITLE_PLACE
+        pink = wait_until(lambda: sum(1 for row in desktop.pixels(x, y, w, h) for p in row if p == LABEL_PINK),
+                          "the title to be painted")
+        check(pink > 200, f"the title is painted, its name in pink ({pink} pixels)")
+        check(heard(desktop, 30), "the main tune is heard on the sound server from the title screen on")
+        desktop.close_through_frame(title)
+        check(game.wait_exit() == 0, "closing the title window through its frame ends the program with status 0")
+    finally:
+        game.kill()
+
+
+def play_to_the_shop(desktop):
+    game = Game(desktop, "shop closed")
+    try:
+        title = game.window("タイトル")
+        x, y, w, h = TITLE_PLACE
+        tx, ty, tw, th = TRICKS
+        title.configure(height=ty + th + 8)
+        desktop.x.sync()
+        wait_until(lambda: looks_like_button(desktop.pixels(x + tx, y + ty, tw, th)), "裏技 to be painted")
+        log("  ok: 裏技 shows once the title window is enlarged")
+        desktop.click(x + tx + tw // 2, y + ty + th // 2)
+
+        known = {title.id}
+        texts = []
+        for n in range(TRICK_COUNT):
+            box = wait_until(lambda: (game.boxes(known) or [None])[0], f"trick box {n + 1}")
+            known.add(box.id)
+            if n == 0:
+                spot = wait_until(lambda: text_spot(desktop, box), "the box's text to be painted")
+                for attempt in range(3):
+                    desktop.click(*spot, times=3)
+                    text = wait_until(desktop.selection, "the box's text in the selection", 5)
+                    if text == FIRST_TRICK:
+                        break
+                    time.sleep(0.6)  # past the double-click interval, then select again
+                texts.append(text)
+                check(text == FIRST_TRICK, f"the first box tells the first trick ({text!r})")
+            desktop.key(box, "Return")
+            wait_until(lambda: box.id not in [w.id for w, _ in desktop.top_windows(game.proc.pid)], "the box to close")
+        check(len(known) == TRICK_COUNT + 1, f"裏技 tells {TRICK_COUNT} tricks, one box after the other")
+
+        nx, ny, nw, nh = NEW_GAME
+        desktop.click(x + nx + nw // 2, y + ny + nh // 2)
+        shop = game.window("Pantrino", SHOP_SIZE)
+        check(True, "始めから opens the shop")
+        wait_until(lambda: title.id not in [w.id for w, _ in desktop.top_windows(game.proc.pid)], "the title to hide")
+        log("  ok: the title window is gone")
+        desktop.close_through_frame(shop)
+        check(game.wait_exit() == 0, "closing the shop window through its frame ends the program with status 0")
+    finally:
+        game.kill()
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(f"usage: {sys.argv[0]} PANTRINO", file=sys.stderr)
+        return 2
+    started = time.monotonic()
+    desktop = Desktop(os.path.abspath(sys.argv[1]))
+    try:
+        close_title(desktop)
+        play_to_the_shop(desktop)
+    except Failure as failure:
+        log(f"FAILED: {failure}")
+        desktop.keep = True
+        return 1
+    finally:
+        desktop.close()
+    log(f"passed in {time.monotonic() - started:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
