@@ -241,10 +241,30 @@ class Game:
             self.proc.wait()
 
 
-def looks_like_button(rows):
-    """Most of a button is its light grey face."""
+def looks_like_button(rows, share=0.5):
+    """Most of a button, or of a box, is its light grey face."""
     face = sum(1 for row in rows for (r, g, b) in row if min(r, g, b) > 0xC8 and max(r, g, b) - min(r, g, b) < 0x18)
-    return face > 0.5 * sum(len(row) for row in rows)
+    return face > share * sum(len(row) for row in rows)
+
+
+def read_box(desktop, box):
+    """A box's text as a player copies it: a triple click on the text selects it all, and X offers it as
+    the primary selection. Until the box is painted its place shows the window below it, so the box is read
+    once it looks like a box; a click that selected nothing is tried again after the double-click interval."""
+    wait_until(lambda: looks_like_button(desktop.pixels(*desktop.place(box)), share=0.6), "the box to be painted")
+    text = None
+    for attempt in range(5):
+        spot = wait_until(lambda: text_spot(desktop, box), "the box's text to be painted")
+        desktop.click(*spot, times=3)
+        end = time.monotonic() + 1
+        while time.monotonic() < end:
+            text = desktop.selection()
+            if text:
+                return text
+            time.sleep(0.05)
+        log(f"  (nothing selected at {spot}: selecting again)")
+        time.sleep(0.6)
+    return text
 
 
 def text_spot(desktop, box):
@@ -304,19 +324,11 @@ def play_to_the_shop(desktop):
         desktop.click(x + tx + tw // 2, y + ty + th // 2)
 
         known = {title.id}
-        texts = []
         for n in range(TRICK_COUNT):
             box = wait_until(lambda: (game.boxes(known) or [None])[0], f"trick box {n + 1}")
             known.add(box.id)
             if n == 0:
-                spot = wait_until(lambda: text_spot(desktop, box), "the box's text to be painted")
-                for attempt in range(3):
-                    desktop.click(*spot, times=3)
-                    text = wait_until(desktop.selection, "the box's text in the selection", 5)
-                    if text == FIRST_TRICK:
-                        break
-                    time.sleep(0.6)  # past the double-click interval, then select again
-                texts.append(text)
+                text = read_box(desktop, box)
                 check(text == FIRST_TRICK, f"the first box tells the first trick ({text!r})")
             desktop.key(box, "Return")
             wait_until(lambda: box.id not in [w.id for w, _ in desktop.top_windows(game.proc.pid)], "the box to close")
