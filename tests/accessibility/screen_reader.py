@@ -1,0 +1,294 @@
+"""What a screen reader finds in the game, read through the accessibility bus (AT-SPI) as Orca reads it.
+
+The game runs under an X server of its own (Xvfb) and a private session bus (dbus-run-session) with its own
+accessibility bus and registry (at-spi-bus-launcher, at-spi2-registryd); Qt joins that bus because
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON is set. The script starts it all itself and runs again, inside the private bus,
+as the reader. Only the reader's own means are used: the tree of accessible objects, their names, roles and
+relations, and the buttons' press action.
+
+Usage: screen_reader.py PANTRINO   (exit status 0 when every check holds)
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+POLL = 0.05
+
+
+class Failure(Exception):
+    pass
+
+
+def log(*parts):
+    print(*parts, flush=True)
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    log("  ok:", what)
+
+
+def wait_until(probe, what, timeout=60.0):
+    """Polls probe until it returns something true, and returns that. A slow machine may take a while to
+    start the bus, the registry and the game; nothing here waits longer than it must."""
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(POLL)
+
+
+# --- outside: the X server and the private session bus ---
+
+def start_x(folder):
+    """A new X server: on the first free display, or on the first free one of PANTRINO_TEST_DISPLAYS
+    ("240-259") where a shared machine gives each user a range."""
+    errors = open(os.path.join(folder, "xvfb.log"), "w")
+    common = ["-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"]
+    given = os.environ.get("PANTRINO_TEST_DISPLAYS")
+    if given:
+        first, last = (int(n) for n in given.split("-"))
+        for number in range(first, last + 1):
+            if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            xvfb = subprocess.Popen(["Xvfb", f":{number}"] + common, stdout=subprocess.DEVNULL, stderr=errors)
+            if wait_until(lambda: xvfb.poll() is not None or os.path.exists(f"/tmp/.X11-unix/X{number}"),
+                          "Xvfb", timeout=30) and xvfb.poll() is None:
+                return xvfb, f":{number}"
+        raise Failure(f"no free display in {given}: see " + errors.name)
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end)] + common, pass_fds=[write_end],
+                            stdout=subprocess.DEVNULL, stderr=errors)
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise Failure("Xvfb did not start: see " + errors.name)
+        number += chunk
+    os.close(read_end)
+    return xvfb, f":{int(number)}"
+
+
+def outside(program):
+    folder = tempfile.mkdtemp(prefix="pantrino-a11y-")
+    home, runtime = os.path.join(folder, "home"), os.path.join(folder, "runtime")
+    for d in (home, runtime):
+        os.makedirs(d, mode=0o700)
+    xvfb, display = start_x(folder)
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith(("QT_", "XDG_", "DBUS_", "AT_SPI", "NO_AT_BRIDGE", "WAYLAND", "PULSE", "DISPLAY",
+                                "XAUTH"))}
+    env.update({
+        "DISPLAY": display,
+        "HOME": home,
+        "XDG_DATA_HOME": os.path.join(home, "data"),
+        "XDG_CONFIG_HOME": os.path.join(home, "config"),
+        "XDG_CACHE_HOME": os.path.join(home, "cache"),
+        "XDG_RUNTIME_DIR": runtime,
+        "LC_ALL": "C.UTF-8",
+        "LANG": "C.UTF-8",
+        "PANTRINO_A11Y_FOLDER": folder,
+    })
+    log(f"X server {display}, folders under {folder}")
+    try:
+        # The buses' own complaints (a root daemon may not raise its file limit) go to a log of their own.
+        with open(os.path.join(folder, "session-bus.log"), "w") as errors:
+            done = subprocess.run(["dbus-run-session", "--", sys.executable, "-B", os.path.abspath(__file__),
+                                   "--inside", program], env=env, stderr=errors, timeout=240)
+        status = done.returncode
+    except subprocess.TimeoutExpired:
+        log("FAIL: the reader did not finish in 240 s")
+        status = 1
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+    if status == 0:
+        shutil.rmtree(folder, ignore_errors=True)
+    else:
+        log(f"kept {folder}: the game's standard error and the logs")
+        with open(os.path.join(folder, "session-bus.log")) as errors:
+            log(errors.read())
+    return status
+
+
+# --- inside the private session bus: the accessibility bus, the game, and the reader ---
+
+class Inside:
+    def __init__(self, program):
+        self.folder = os.environ["PANTRINO_A11Y_FOLDER"]
+        self.children = []
+        # The accessibility bus and its registry, as a desktop session starts them; started here rather than
+        # by the buses' activation, so that each is known to be up before the next is asked for.
+        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "bus-launcher")
+        wait_until(lambda: self.has_owner("--session", "org.a11y.Bus"), "the accessibility bus")
+        a11y_bus = "--bus=" + self.call("--session", "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+        self.spawn(["/usr/libexec/at-spi2-registryd"], "registryd")
+        wait_until(lambda: self.has_owner(a11y_bus, "org.a11y.atspi.Registry"), "the accessibility registry")
+        import pyatspi  # only now: it looks for the accessibility bus when imported
+        self.pyatspi = pyatspi
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.game = self.spawn([program], "game", env=env, cwd=self.folder)
+
+    def spawn(self, argv, name, env=None, cwd=None):
+        errors = open(os.path.join(self.folder, name + ".log"), "w")
+        proc = subprocess.Popen(argv, env=env or os.environ, cwd=cwd, stdin=subprocess.DEVNULL,
+                                stdout=errors, stderr=errors)
+        self.children.append(proc)
+        return proc
+
+    @staticmethod
+    def call(bus, destination, path, method, *args):
+        """One D-Bus call; its single string or boolean answer, or None when it failed."""
+        done = subprocess.run(["dbus-send", bus, "--print-reply=literal", f"--dest={destination}", path, method,
+                               *args], capture_output=True, text=True, timeout=20)
+        return done.stdout.strip() if done.returncode == 0 else None
+
+    def has_owner(self, bus, name):
+        return self.call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                         "string:" + name) == "boolean true"
+
+    def close(self):
+        for proc in reversed(self.children):
+            if proc.poll() is None:
+                proc.send_signal(signal.SIGTERM)
+                try:
+                    proc.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
+
+    # --- reading the tree ---
+
+    def application(self):
+        if self.game.poll() is not None:
+            raise Failure(f"the game ended with status {self.game.returncode}")
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            try:
+                if app is not None and app.get_process_id() == self.game.pid:
+                    return app
+            except Exception:  # an application leaving the bus as it is read
+                continue
+        return None
+
+    def frame(self, caption, showing=True):
+        app = self.application()
+        if app is None:
+            return None
+        for window in app:
+            try:
+                if window.name == caption and (not showing or self.showing(window)):
+                    return window
+            except Exception:
+                continue
+        return None
+
+    def showing(self, node):
+        return node.getState().contains(self.pyatspi.STATE_SHOWING)
+
+    def descendants(self, node):
+        out = []
+        for child in node:
+            if child is None:
+                continue
+            out.append(child)
+            out.extend(self.descendants(child))
+        return out
+
+    def by_role(self, node, role):
+        return [n for n in self.descendants(node) if n.getRoleName() == role]
+
+    def named(self, node, name, role=None):
+        for n in self.descendants(node):
+            if n.name == name and (role is None or n.getRoleName() == role):
+                return n
+        return None
+
+    def press(self, node):
+        actions = node.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        check("Press" in names, f"{node.name} offers the press action ({', '.join(names)})")
+        actions.doAction(names.index("Press"))
+
+    def labelled_by(self, node):
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == self.pyatspi.RELATION_LABELLED_BY:
+                return [relation.getTarget(i).name for i in range(relation.getNTargets())]
+        return []
+
+    # --- what the reader checks ---
+
+    def run(self):
+        log("the title window")
+        title = wait_until(lambda: self.frame("タイトル"), "the title window on the accessibility bus")
+        buttons = sorted(b.name for b in self.by_role(title, "push button"))
+        check(buttons == sorted(["始めから", "続きから", "裏技", "初期", "簡単", "難しい"]),
+              f"the title's six buttons by their captions: {buttons}")
+        images = [i.name for i in self.by_role(title, "image")]
+        check(images == ["六色の味の箱が並ぶ棚"], f"the title's picture says what it shows: {images}")
+        labels = sorted(label.name for label in self.by_role(title, "label"))
+        check(labels == sorted(["Pantrino", "難易度"]), f"the title's two texts: {labels}")
+
+        log("a new game, started by the reader's press action")
+        self.press(self.named(title, "始めから", "push button"))
+        shop = wait_until(lambda: self.frame("Pantrino"), "the shop window shown")
+
+        log("the shop window")
+        buttons = {b.name for b in self.by_role(shop, "push button") if self.showing(b)}
+        check(buttons == {"看板塗装", "清掃", "悪霊退治", "仕入れる", "保存", "ターン終了", "ゲーム終了"},
+              f"the shop's buttons shown by their captions: {sorted(buttons)}")
+        images = {i.name: self.showing(i) for i in self.by_role(shop, "image")}
+        expected_pictures = {"壊された看板", "汚れの怪物", "悪霊の怪物", "悪霊退治", "家宝の剣", "剣掛け",
+                             "仕入れた品物", "意見箱", "特殊仕入れの品物", "清掃", "塗りたての看板", "額縁",
+                             "状況板", "注文の板", "店の正面"}
+        check(set(images) == expected_pictures, f"every picture says what it shows: {sorted(images)}")
+        check(images["家宝の剣"] and not images["意見箱"], "the sword is shown, the opinion box not yet")
+        board = {"日数": "1", "資金": "2000", "品数": "1000", "売数": "0"}
+        for caption, value in board.items():
+            node = self.named(shop, f"{caption} {value}", "label")
+            check(node is not None and self.showing(node), f"the board reads {caption} {value}")
+            check(self.labelled_by(node) == [caption], f"{caption} {value} is labelled by its caption {caption}")
+        sword = self.named(shop, "家宝の剣", "image")
+        check(sword.getState().contains(self.pyatspi.STATE_FOCUSABLE), "the sword can take the focus")
+
+        log("清掃: the board follows the write")
+        self.press(self.named(shop, "清掃", "push button"))
+        funds = wait_until(lambda: self.named(shop, "資金 1500", "label"), "資金 1500 on the board", timeout=30)
+        check(funds is not None, "the board reads 資金 1500 after 清掃 cost 500 G")
+        check(self.showing(self.named(shop, "清掃", "image")), "the cleaning picture is shown in the frame")
+
+        log("ゲーム終了")
+        self.press(self.named(shop, "ゲーム終了", "push button"))
+        wait_until(lambda: self.game.poll() is not None, "the game to end", timeout=30)
+        check(self.game.returncode == 0, "the game ends with status 0")
+
+
+def inside(program):
+    reader = Inside(program)
+    try:
+        reader.run()
+        log("PASS")
+        return 0
+    except Failure as failure:
+        log("FAIL:", failure)
+        return 1
+    finally:
+        reader.close()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--inside":
+        sys.exit(inside(sys.argv[2]))
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    sys.exit(outside(os.path.abspath(sys.argv[1])))
