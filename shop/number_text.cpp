@@ -10,20 +10,26 @@ namespace {
 
 constexpr double largest = std::numeric_limits<double>::max();
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
 struct Leading {
-    std::size_t used = 0;   // characters read; 0 when the text does not start with a number
-    bool overflow = false;  // beyond the largest finite double: saturated
+    std::size_t used = 0;  // characters read; 0 when the text does not start with a number
+    bool overflow = false; // beyond the largest finite double: saturated
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The power of ten of a decimal number's first significant digit: 2 for "123", -3 for "0.00456e0",
 // 331 for "34…(340 digits)e-9". Only the sign matters here, so very long texts are clamped.
@@ -31,7 +37,7 @@ long decimalMagnitude(std::string_view number) {
     constexpr long clamp = 1'000'000'000;
     std::size_t i = 0;
     if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
-    long position = 0; // digits before the point, less leading zeros
+    long position = 0;     // digits before the point, less leading zeros
     long leadingZeros = 0; // zeros after the point before the first significant digit
     bool significant = false, afterPoint = false;
     for (; i < number.size() && (isDigit(number[i]) || number[i] == '.'); ++i) {
@@ -79,25 +85,65 @@ Leading parseLeading(std::string_view s, double& out) {
     return result;
 }
 
+// Whole numbers up to this many digits are read and written as integers: exact in a double, and the same
+// digits as the general reading and the fixed printing give, at a fraction of their cost.
+constexpr std::size_t wholeDigits = 15;
+constexpr double wholeBound = 1e15;
+
+// A leading "-?digits" that ends the number; nothing when a point, an exponent or too many digits follow.
+std::optional<double> leadingWhole(std::string_view s) {
+    std::size_t i = 0;
+    const bool negative = !s.empty() && s.front() == '-';
+    if (negative) ++i;
+    const std::size_t first = i;
+    long long n = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+        if (i - first == wholeDigits) return std::nullopt;
+        n = n * 10 + (s[i] - '0');
+    }
+    if (i == first) return std::nullopt;
+    if (i < s.size() && (s[i] == '.' || s[i] == 'e' || s[i] == 'E')) return std::nullopt;
+    const auto v = static_cast<double>(n);
+    return negative ? -v : v; // "-0" reads as -0, as the general reading has it
+}
+
+bool isWhole(double value) {
+    return std::abs(value) < wholeBound && std::trunc(value) == value;
+}
+
 } // namespace
 
 double valueOf(std::string_view text) {
     text = trim(text);
+    if (const auto whole = leadingWhole(text)) return *whole;
     double v = 0;
     return parseLeading(text, v).used == 0 ? 0 : v;
 }
 
 std::string textOf(double value) {
-    if (std::isnan(value)) return "0";
-    if (std::isinf(value)) value = value > 0 ? largest : -largest;
-    if (value == 0) return "0"; // also -0
-    std::array<char, 64> buf{};
-    if (std::abs(value) < 1e15 && std::trunc(value) == value) {
-        auto [p, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, 0);
-        return std::string(buf.data(), p);
+    return std::string(numberText(value).text());
+}
+
+NumberText numberText(double value) {
+    NumberText written;
+    char* const first = written.chars.data();
+    char* const last = first + written.chars.size();
+    if (std::isnan(value) || value == 0) { // also -0
+        *first = '0';
+        written.length = 1;
+        return written; // 0 reads back as 0
     }
-    auto [p, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    return std::string(buf.data(), p);
+    if (std::isinf(value)) value = value > 0 ? largest : -largest;
+    if (isWhole(value)) {
+        // A whole number's text reads back as the number itself.
+        written.length =
+            static_cast<std::uint8_t>(std::to_chars(first, last, static_cast<long long>(value)).ptr - first);
+        written.value = value;
+        return written;
+    }
+    written.length = static_cast<std::uint8_t>(std::to_chars(first, last, value).ptr - first);
+    written.value = valueOf(written.text());
+    return written;
 }
 
 std::optional<double> readNumber(std::string_view text) {

@@ -8,22 +8,32 @@
 namespace pantrino {
 
 ShopState::ShopState() {
-    for (const auto& info : fieldTable)
+    for (const auto& info : fieldTable) {
         texts_[index(info.field)] = std::string(info.initialText);
+        values_[index(info.field)] = pantrino::valueOf(info.initialText);
+    }
 }
 
 void ShopState::setText(Field f, std::string text) {
+    values_[index(f)] = pantrino::valueOf(text);
     texts_[index(f)] = std::move(text);
-    for (const auto& listener : listeners_)
-        listener(f, texts_[index(f)]);
-}
-
-double ShopState::valueOf(Field f) const {
-    return pantrino::valueOf(text(f));
+    plain_[index(f)] = false;
+    notify(f);
 }
 
 void ShopState::set(Field f, double value) {
-    setText(f, textOf(value));
+    // Writing a field's own number again leaves its text as it is.
+    if (plain_[index(f)] && values_[index(f)] == value) return;
+    plain_[index(f)] = true;
+    const NumberText written = numberText(value);
+    texts_[index(f)].assign(written.text());
+    values_[index(f)] = written.value;
+    notify(f);
+}
+
+void ShopState::notify(Field f) {
+    for (const auto& listener : listeners_)
+        listener(f, texts_[index(f)]);
 }
 
 int ShopState::drawInt(World& world, int n) {

@@ -14,6 +14,8 @@ namespace pantrino {
 class World;
 
 // The whole game as named texts. The shop window owns the one instance; its labels follow every write.
+// Each text's number is kept beside it, so that the rules read a field without parsing it: the text stays
+// the truth, and its number follows every write.
 class ShopState {
   public:
     using Listener = std::function<void(Field, const std::string&)>;
@@ -24,7 +26,7 @@ class ShopState {
     void setText(Field f, std::string text);
 
     // The field read as a number.
-    double valueOf(Field f) const;
+    double valueOf(Field f) const { return values_[index(f)]; }
     // Writes the number back as the field's text.
     void set(Field f, double value);
 
@@ -42,13 +44,18 @@ class ShopState {
     // The music window has served the request.
     void clearTuneRequest() { set(Field::oh, static_cast<int>(TuneCode::none)); }
 
-    // Called after every write, with the field and its new text.
+    // Called after every write that gives a field a text, with the field and the text. A number written
+    // over the same number leaves the text as it was and tells no one.
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
   private:
     static std::size_t index(Field f) { return static_cast<std::size_t>(f); }
 
+    void notify(Field f);
+
     std::array<std::string, fieldCount> texts_;
+    std::array<double, fieldCount> values_{};
+    std::array<bool, fieldCount> plain_{}; // the text is the one set() writes for its number
     std::vector<Listener> listeners_;
 };
 

@@ -1,5 +1,9 @@
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -32,12 +36,25 @@ TEST(NumberText, TextOfWritesWholeNumbersPlainAndOthersShortest) {
         {-std::numeric_limits<double>::infinity(), "-1.7976931348623157e+308"},
         {std::nan(""), "0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(textOf(c.value), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(textOf(c.value), c.text) << c.value;
 }
 
 TEST(NumberText, EveryWrittenTextReadsBack) {
-    const double values[] = {0, 1, -1, 2000, 12.5, -950, 1.0 / 3, 4e15, 123456789.125, 1e-300, largest, -largest,
-                             50000.5, 3.9999999999999996};
+    const double values[] = {0,
+                             1,
+                             -1,
+                             2000,
+                             12.5,
+                             -950,
+                             1.0 / 3,
+                             4e15,
+                             123456789.125,
+                             1e-300,
+                             largest,
+                             -largest,
+                             50000.5,
+                             3.9999999999999996};
     for (double v : values) {
         const std::string t = textOf(v);
         EXPECT_EQ(valueOf(t), v) << t;
@@ -46,17 +63,62 @@ TEST(NumberText, EveryWrittenTextReadsBack) {
     }
 }
 
+// Whole numbers are written and read through integer conversion: their texts and values must be those the
+// double conversions give, over every small number and millions of larger ones.
+TEST(NumberText, WholeNumbersMatchTheDoubleConversions) {
+    const auto fixedText = [](double v) {
+        std::array<char, 64> buf{};
+        auto [p, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, 0);
+        return std::string(buf.data(), p);
+    };
+    const auto generalValue = [](const std::string& t) {
+        double v = 0;
+        std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+        return v;
+    };
+    long long failures = 0;
+    const auto check = [&](double v, const std::string& suffix) {
+        const std::string t = textOf(v);
+        const std::string read = t + suffix;
+        const double expected = generalValue(read);
+        const double got = valueOf(read);
+        if ((v != 0 && t != fixedText(v)) || got != expected || std::signbit(got) != std::signbit(expected)) {
+            if (++failures <= 10) ADD_FAILURE() << v << " wrote " << t << ", " << read << " read as " << got;
+        }
+    };
+    for (long long n = -300000; n <= 300000; ++n)
+        check(static_cast<double>(n), "");
+    std::mt19937_64 random(20261220);
+    const std::string suffixes[] = {"", "abc", ",5", "-3", "+", " G"};
+    long long powers[16] = {1};
+    for (int i = 1; i < 16; ++i)
+        powers[i] = powers[i - 1] * 10;
+    for (int i = 0; i < 2'000'000; ++i) {
+        // Every count of digits up to 15 alike, either sign.
+        const auto digits = 1 + random() % 15;
+        const auto n = static_cast<double>(random() % static_cast<unsigned long long>(powers[digits]));
+        check(random() % 2 ? n : -n, suffixes[random() % std::size(suffixes)]);
+    }
+    EXPECT_EQ(failures, 0);
+    // Texts the integer reading leaves to the general one, and the leading zeros only a hand can write.
+    for (const char* t :
+         {"-0", "007", "-0012", "1234567890123456", "99999999999999999999", "12.", "12e1", "-"})
+        EXPECT_EQ(valueOf(t), generalValue(t)) << t;
+    EXPECT_TRUE(std::signbit(valueOf("-0")));
+}
+
 TEST(NumberText, ValueOfReadsTheLeadingNumber) {
     struct Case {
         const char* text;
         double value;
     };
     const Case cases[] = {
-        {"100", 100},     {"99.5", 99.5}, {"-50", -50},     {" 7 ", 7},  {"+3", 3},
-        {"12abc", 12},    {"abc", 0},     {"", 0},          {"Label3", 0}, {"1e999", largest},
-        {"-1e999", -largest}, {"1e-999", 0}, {"nan", 0},    {"inf", 0},  {"+-3", 0},
+        {"100", 100},         {"99.5", 99.5}, {"-50", -50}, {" 7 ", 7},    {"+3", 3},
+        {"12abc", 12},        {"abc", 0},     {"", 0},      {"Label3", 0}, {"1e999", largest},
+        {"-1e999", -largest}, {"1e-999", 0},  {"nan", 0},   {"inf", 0},    {"+-3", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(valueOf(c.text), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(valueOf(c.text), c.value) << c.text;
 }
 
 // Out of a double's range, the number's own size tells overflow from underflow, not the exponent's sign.
@@ -94,7 +156,8 @@ TEST(NumberText, ValueOfIgnoresWhatFollowsTheNumber) {
         double value;
     };
     const Case cases[] = {{"5,0", 5}, {"7e", 7}, {"8e+", 8}};
-    for (const auto& c : cases) EXPECT_EQ(valueOf(c.text), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(valueOf(c.text), c.value) << c.text;
 }
 
 TEST(NumberText, TypedCountsAcceptFullWidthFormsAndRejectNonNumbers) {
@@ -132,7 +195,8 @@ TEST(NumberText, TypedCountsAcceptFullWidthFormsAndRejectNonNumbers) {
         {"1 2", std::nullopt},
         {"ａ", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(readTypedNumber(c.text), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(readTypedNumber(c.text), c.value) << c.text;
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "number_text.h"
+#include "shop_state.h"
+
+namespace pantrino {
+namespace {
+
+// The rules read the number kept beside each text: after any write it must be what the text reads as.
+TEST(ShopState, EachFieldsNumberIsWhatItsTextReads) {
+    ShopState state;
+    for (const auto& info : fieldTable) {
+        SCOPED_TRACE(std::string(info.name));
+        EXPECT_EQ(state.valueOf(info.field), valueOf(state.text(info.field)));
+    }
+
+    const double written[] = {0,
+                              -0.0,
+                              2000,
+                              -950,
+                              12.5,
+                              1e15,
+                              999999999999999,
+                              -1e300,
+                              1e-300,
+                              1.0 / 3,
+                              std::nan(""),
+                              std::numeric_limits<double>::infinity()};
+    for (double v : written) {
+        SCOPED_TRACE(v);
+        state.set(Field::kane, v);
+        const double read = valueOf(state.text(Field::kane));
+        EXPECT_EQ(state.valueOf(Field::kane), read);
+        EXPECT_EQ(std::signbit(state.valueOf(Field::kane)), std::signbit(read));
+    }
+
+    // Texts as a save file or a hand may give them.
+    const char* texts[] = {"100", "99.5", "-0", " 7 ", "12abc", "abc", "", "1e999", "007"};
+    for (const char* t : texts) {
+        SCOPED_TRACE(t);
+        state.setText(Field::td, t);
+        EXPECT_EQ(state.text(Field::td), t);
+        EXPECT_EQ(state.valueOf(Field::td), valueOf(t));
+        EXPECT_EQ(std::signbit(state.valueOf(Field::td)), std::signbit(valueOf(t)));
+    }
+}
+
+// A number written over a field that already holds it is its text again, however the text was written.
+TEST(ShopState, WritingAFieldsOwnNumberGivesItsPlainText) {
+    ShopState state;
+    std::string told;
+    state.addListener([&](Field, const std::string& text) { told = text; });
+    const char* texts[] = {"007", " 7", "7.0", "7abc", "7"};
+    for (const char* t : texts) {
+        SCOPED_TRACE(t);
+        state.setText(Field::sys, t);
+        state.set(Field::sys, 7);
+        EXPECT_EQ(state.text(Field::sys), "7");
+        EXPECT_EQ(told, "7");
+    }
+}
+
+} // namespace
+} // namespace pantrino
