@@ -1,15 +1,16 @@
 # Thin wrapper over the CMake presets; see README.md.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deb deps test-deps deb-deps build-game build build-sanitize clean
+.PHONY: run test deb deps test-deps deb-deps build-game build build-sanitize build-tsan clean
 
 # The game alone: a player's machine needs neither the tests nor their packages.
 run: deps build-game
 	./build/game/pantrino
 
-test: test-deps build build-sanitize
+test: test-deps build build-sanitize build-tsan
 	ctest --preset default -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 # build/pantrino_<version>_<arch>.deb, built with Debian's flags and all its hardening.
 deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
@@ -40,6 +41,11 @@ build:
 build-sanitize:
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
+
+# The MIDI layer's tests alone, with ThreadSanitizer.
+build-tsan:
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
 
 clean:
 	rm -rf build
