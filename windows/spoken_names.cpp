@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace pantrino {
 namespace {
@@ -34,10 +36,32 @@ constexpr SpokenName spokenNames[] = {
 
 constexpr char pictureMark[] = "spokenAsPicture";
 
-// Whatever widget draws a picture, a screen reader is told it is one.
+// Whatever widget draws a picture, a screen reader is told it is one. A picture the keyboard can press, a
+// reader can press too: the press comes as a Space key, after the reader's call has returned, since a press
+// may open a modal box.
+class SpokenPicture : public QAccessibleWidget {
+  public:
+    explicit SpokenPicture(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (pressable()) names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (action != pressAction() || !pressable()) return QAccessibleWidget::doAction(action);
+        QCoreApplication::postEvent(widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
+        QCoreApplication::postEvent(widget(),
+                                    new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier));
+    }
+
+  private:
+    bool pressable() const { return !widget()->isHidden() && (widget()->focusPolicy() & Qt::TabFocus); }
+};
+
 QAccessibleInterface* pictureInterface(const QString&, QObject* object) {
     if (!object->isWidgetType() || !object->property(pictureMark).toBool()) return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return new SpokenPicture(static_cast<QWidget*>(object));
 }
 
 QString q(std::string_view s) {

@@ -4,7 +4,7 @@ The game runs under an X server of its own (Xvfb) and a private session bus (dbu
 accessibility bus and registry (at-spi-bus-launcher, at-spi2-registryd); Qt joins that bus because
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON is set. The script starts it all itself and runs again, inside the private bus,
 as the reader. Only the reader's own means are used: the tree of accessible objects, their names, roles and
-relations, and the buttons' press action.
+relations, and the press action of the buttons and of the pictures that answer clicks.
 
 Usage: screen_reader.py PANTRINO   (exit status 0 when every check holds)
 """
@@ -193,6 +193,18 @@ class Inside:
                 continue
         return None
 
+    def box_saying(self, words):
+        """The game's box showing the words, if one is up."""
+        app = self.application()
+        for window in app or []:
+            try:
+                if window.getRoleName() in ("alert", "dialog") and self.showing(window) and any(
+                        n.name == words for n in self.by_role(window, "label")):
+                    return window
+            except Exception:
+                continue
+        return None
+
     def showing(self, node):
         return node.getState().contains(self.pyatspi.STATE_SHOWING)
 
@@ -266,6 +278,17 @@ class Inside:
         funds = wait_until(lambda: self.named(shop, "資金 1500", "label"), "資金 1500 on the board", timeout=30)
         check(funds is not None, "the board reads 資金 1500 after 清掃 cost 500 G")
         check(self.showing(self.named(shop, "清掃", "image")), "the cleaning picture is shown in the frame")
+
+        log("the sword, pressed as a reader presses it, and the box it opens")
+        sword = self.named(shop, "家宝の剣", "image")
+        self.press(sword)
+        words = "家宝の剣はキラキラと輝き店を守っている"
+        box = wait_until(lambda: self.box_saying(words), "the sword's box", timeout=30)
+        check(box is not None, f"a box reads {words}")
+        ok = self.by_role(box, "push button")
+        check(len(ok) == 1, f"the box has one button: {[b.name for b in ok]}")
+        self.press(ok[0])
+        wait_until(lambda: self.box_saying(words) is None, "the box to close", timeout=30)
 
         log("ゲーム終了")
         self.press(self.named(shop, "ゲーム終了", "push button"))

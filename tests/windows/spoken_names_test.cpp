@@ -85,5 +85,27 @@ TEST(SpokenNames, ButtonsSayTheirCaptions) {
         }
 }
 
+TEST(SpokenNames, AReaderPressesTheSwordAndTheOpinionBoxLikeTheKeyboard) {
+    WindowFixture f;
+    f.shop->control("hako")->show();
+    for (const char* name : {"kahou", "hako"}) {
+        SCOPED_TRACE(name);
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(f.shop->control(name))->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        f.script.clear();
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        // Not during the reader's call: a box would hold its answer back until the box closed.
+        EXPECT_TRUE(f.script.messages().empty());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.script.messages().size(), 1u);
+    }
+    // A picture that answers no clicks offers nothing to press.
+    QAccessibleActionInterface* frame =
+        QAccessible::queryAccessibleInterface(f.shop->control("Image4"))->actionInterface();
+    EXPECT_TRUE(!frame || !frame->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
 } // namespace
 } // namespace pantrino
