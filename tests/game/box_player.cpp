@@ -108,7 +108,7 @@ void BoxPlayer::poll() {
         seen_->push_back(box);
     }
     const Reply reply = answer_(box);
-    if (reply.typeFirst) type(modal, reply.typed);
+    if (reply.typed) type(modal, *reply.typed);
     if (reply.how == Reply::How::press) {
         if (QAbstractButton* button = buttonFor(modal, reply.yes))
             QTest::mouseClick(button, Qt::LeftButton);

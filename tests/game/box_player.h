@@ -5,6 +5,7 @@
 // widget, read it, press its button or type into its field).
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,18 +28,17 @@ struct Box {
 struct Reply {
     enum class How { press, key };
     How how = How::press;
-    bool yes = true;              // press: OK, Yes, or the input box's OK; false: No or Cancel
-    std::string typed;            // input boxes: replaces the answer before the box is closed
-    bool typeFirst = false;       // whether to type at all
-    Qt::Key key = Qt::Key_Return; // how: key, sent to the widget that has the focus
+    bool yes = true;                  // press: OK, Yes, or the input box's OK; false: No or Cancel
+    Qt::Key key = Qt::Key_Return;     // how: key, sent to the widget that has the focus
+    std::optional<std::string> typed; // input boxes: replaces the answer before the box is closed
 
     static Reply ok() { return {}; }
-    static Reply no() { return {How::press, false, {}, false, Qt::Key_Return}; }
+    static Reply no() { return {How::press, false, Qt::Key_Return, {}}; }
     static Reply type(std::string text, bool accept = true) {
-        return {How::press, accept, std::move(text), true, Qt::Key_Return};
+        return {How::press, accept, Qt::Key_Return, std::move(text)};
     }
-    static Reply keys(Qt::Key key, std::string text = {}, bool typeFirst = false) {
-        return {How::key, true, std::move(text), typeFirst, key};
+    static Reply keys(Qt::Key key, std::optional<std::string> typed = {}) {
+        return {How::key, true, key, std::move(typed)};
     }
 };
 

@@ -89,7 +89,7 @@ class RandomPlayer {
             const std::string& text = pick(answers);
             log("  input box: \"" + text + "\"");
             if (chance(0.5)) return Reply::type(text, !chance(0.25));
-            return Reply::keys(chance(0.75) ? Qt::Key_Return : Qt::Key_Escape, text, true);
+            return Reply::keys(chance(0.75) ? Qt::Key_Return : Qt::Key_Escape, text);
         }
         }
         return Reply::ok();
