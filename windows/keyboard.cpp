@@ -133,7 +133,7 @@ MuteKey::MuteKey(QObject* parent, std::function<void()> toggleMute)
 }
 
 MuteKey::~MuteKey() {
-    qApp->removeEventFilter(this);
+    if (qApp) qApp->removeEventFilter(this);
 }
 
 bool MuteKey::eventFilter(QObject* watched, QEvent* event) {
