@@ -55,8 +55,11 @@ foreach(function IN LISTS fluid_functions)
   endif()
 endforeach()
 
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfluidsynth3 (>= ${fluid_version}), qt6-translations-l10n, \
-fluid-soundfont-gm | timgm6mb-soundfont, fonts-ipafont-gothic")
+# The SoundFont comes first: apt settles alternatives in order, and libfluidsynth3's own "timgm6mb-soundfont |
+# sf3-soundfont-gm" would otherwise leave the small TimGM6mb standing for ours, where the game prefers
+# FluidR3.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fluid-soundfont-gm | timgm6mb-soundfont, libfluidsynth3 (>= ${fluid_version}), \
+qt6-translations-l10n, fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)
