@@ -5,16 +5,23 @@
 
 #include "fluid_engine.h"
 #include "game_identity.h"
+#include "graphical_desktop.h"
 #include "japanese.h"
+#include "japanese_font_check.h"
 #include "qt_dialogs.h"
 #include "random_source.h"
 #include "save_slot.h"
 #include "shop_window.h"
+#include "standard_descriptors.h"
 
 using namespace pantrino;
 
 int main(int argc, char* argv[]) {
+    openMissingStandardDescriptors();
+    DesktopStartGuard starting;
     QApplication app(argc, argv);
+    starting.done();
+    tellWhenNoJapaneseFont();
     identifyGame();
     // Only the game's own end closes it: the shop stays hidden while the title is up.
     QApplication::setQuitOnLastWindowClosed(false);

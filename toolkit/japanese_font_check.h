@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include <fontconfig/fontconfig.h>
+
+namespace pantrino {
+
+// Whether fontconfig knows a font that covers Japanese (null: the system's own configuration). Without one
+// every text of the game shows as empty boxes.
+bool japaneseFontFound(FcConfig* config);
+
+// The one line told on standard error when there is none: the package that brings the game's font.
+std::string_view noJapaneseFontLine();
+
+// At start: tells that line when no Japanese font is found. The game goes on all the same.
+void tellWhenNoJapaneseFont();
+
+} // namespace pantrino
