@@ -162,7 +162,8 @@ struct ShippedTune {
     double shortest, longest; // seconds until its last audible sound
 };
 
-// Each tune whole, with the SoundFont the game uses: audible, unclipped, and as long as the game expects.
+// Each tune whole, with the SoundFont the game uses: audible, unclipped, and about as long as it was written
+// (the main tune fills the 273.9 s between two of its starts).
 TEST_F(Engine, theShippedTunesPlayAudiblyForTheirLength) {
     const ShippedTune tunes[] = {
         {"01NATSUNOKOMACHI.mid", 265, 285}, {"sinden.mid", 40, 90}, {"01happyhip.mid", 30, 60}};

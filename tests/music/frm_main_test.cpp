@@ -35,7 +35,7 @@ QApplication& application() {
     return app;
 }
 
-// The main tune's length as the game states it.
+// The main tune starts again this long after its latest start, whichever tune is playing.
 constexpr std::uint64_t mainTuneLength = 273934;
 
 // Public helpers, so that tables of cases can drive the window through them.

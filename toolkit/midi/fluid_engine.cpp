@@ -23,7 +23,7 @@ constexpr double sampleRate = 44100;
 constexpr int renderChunk = 1024;
 
 // How long the end waits for the sound thread to free FluidSynth, before the game goes without it.
-constexpr auto endWait = std::chrono::milliseconds(100);
+constexpr auto endWait = std::chrono::milliseconds(50);
 
 struct Output {
     const char* driver;
