@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "enum_table.h"
+
 namespace pantrino {
 
 // The shop's named fields; each is a label of the shop window and its text is the value.
@@ -50,6 +52,10 @@ inline constexpr std::array<FieldInfo, fieldCount> fieldTable{{
     {Field::kuk, "kuk", "0"},
 }};
 
-constexpr std::string_view fieldName(Field f) { return fieldTable[static_cast<int>(f)].name; }
+static_assert(followsEnum(fieldTable, &FieldInfo::field, Field::kuk));
+
+constexpr std::string_view fieldName(Field f) {
+    return fieldTable[static_cast<int>(f)].name;
+}
 
 } // namespace pantrino

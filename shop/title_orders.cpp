@@ -52,8 +52,4 @@ void showTricks(World& w) {
         w.message(line);
 }
 
-void endGame(ShopState& s, World& w) {
-    s.requestTune(w, TuneCode::stop);
-}
-
 } // namespace pantrino

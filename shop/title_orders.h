@@ -13,7 +13,5 @@ void startNewGame(ShopState& state, World& world);
 void chooseDifficulty(ShopState& state, World& world, Difficulty difficulty);
 // "裏技": the five messages about the trick names.
 void showTricks(World& world);
-// "ゲーム終了": asks the music to stop; the window then ends the program.
-void endGame(ShopState& state, World& world);
 
 } // namespace pantrino

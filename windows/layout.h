@@ -1,31 +1,64 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include <QColor>
 
+#include "control.h"
+#include "field.h"
+
 namespace pantrino {
+
+class ShopState;
+class World;
 
 enum class Kind { button, label, picture, shape };
 
 // How a label or shape looks beyond the toolkit's defaults.
 struct Look {
-    double fontPoints = 0;      // 0: the toolkit's default font
-    QColor text;                // invalid: the default text colour
-    bool transparent = false;   // labels: no background of their own
-    QColor fill;                // shapes
+    double fontPoints = 0;    // 0: the toolkit's default font
+    QColor text;              // invalid: the default text colour
+    bool transparent = false; // labels: no background of their own
+    QColor fill;              // shapes
 };
+
+// What a row stands for: a control that clicks and rules reach, a field's label, or a decoration known only
+// by its name. The widget's object name comes from the key.
+struct RowKey {
+    constexpr RowKey(Control c) : control(c), name(controlName(c)) {}
+    constexpr RowKey(Field f) : field(f), name(fieldName(f)) {}
+    constexpr RowKey(const char* decoration) : name(decoration) {}
+
+    std::optional<Control> control;
+    std::optional<Field> field;
+    std::string_view name;
+};
+
+// What the rule of a click is given.
+struct Click {
+    ShopState& state;
+    World& world;
+    const std::filesystem::path& saveFile;
+    const std::function<void()>& endProgram;
+};
+
+// The rule a click on a button or picture starts.
+using Order = void (*)(const Click&);
 
 // One control of a window, as the layout tables give it: places in twips.
 struct ControlRow {
-    std::string_view name;
+    RowKey key;
     Kind kind;
     std::string_view content; // caption, label text, or picture resource name
     int left, top, width, height;
     bool shown;
     int tab; // buttons: focus order; -1 otherwise
     Look look;
+    Order order = nullptr; // buttons and pictures: what a click starts; null for nothing
 };
 
 struct WindowLayout {

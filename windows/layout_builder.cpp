@@ -14,9 +14,11 @@
 namespace pantrino {
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
-QWidget* makeLabel(QWidget& window, const ControlRow& row) {
+QLabel* makeLabel(QWidget& window, const ControlRow& row) {
     auto* label = new QLabel(q(row.content), &window);
     if (row.look.fontPoints > 0) label->setFont(gameFont(row.look.fontPoints));
     QPalette palette = label->palette();
@@ -31,34 +33,65 @@ QWidget* makeLabel(QWidget& window, const ControlRow& row) {
 
 } // namespace
 
-ControlMap buildLayout(QWidget& window, const WindowLayout& layout, std::function<void(std::string_view)> onClick) {
+QWidget* WindowControls::find(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+QWidget* WindowControls::find(Control c) const {
+    auto it = byControl_.find(c);
+    return it == byControl_.end() ? nullptr : it->second;
+}
+
+QLabel* WindowControls::label(Field f) const {
+    auto it = labels_.find(f);
+    return it == labels_.end() ? nullptr : it->second;
+}
+
+std::optional<Control> WindowControls::controlOf(const QWidget& widget) const {
+    for (auto [c, w] : byControl_)
+        if (w == &widget) return c;
+    return std::nullopt;
+}
+
+void WindowControls::click(Control c, const Click& click) const {
+    auto it = orders_.find(c);
+    if (it != orders_.end()) it->second(click);
+}
+
+WindowControls buildLayout(QWidget& window, const WindowLayout& layout,
+                           std::function<void(Control)> onClick) {
     window.setWindowTitle(q(layout.caption));
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, layout.background);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
 
-    ControlMap controls;
-    std::vector<QPushButton*> buttons;
+    WindowControls controls;
+    std::vector<std::pair<int, QPushButton*>> byTab;
     std::vector<QWidget*> stack; // non-buttons, topmost first
     for (const ControlRow& row : layout.controls) {
         QWidget* widget = nullptr;
-        const std::string name(row.name);
+        const std::optional<Control> control = row.key.control;
         switch (row.kind) {
         case Kind::button: {
             auto* button = new QPushButton(q(row.content), &window);
-            QObject::connect(button, &QPushButton::clicked, [onClick, name] { onClick(name); });
-            buttons.push_back(button);
+            if (control)
+                QObject::connect(button, &QPushButton::clicked, [onClick, c = *control] { onClick(c); });
+            byTab.emplace_back(row.tab, button);
             widget = button;
             break;
         }
-        case Kind::label:
-            widget = makeLabel(window, row);
+        case Kind::label: {
+            auto* label = makeLabel(window, row);
+            if (row.key.field) controls.labels_.emplace(*row.key.field, label);
+            widget = label;
             stack.push_back(widget);
             break;
+        }
         case Kind::picture: {
             auto* picture = new Picture(q(row.content), &window);
-            picture->onClick = [onClick, name] { onClick(name); };
+            if (control) picture->onClick = [onClick, c = *control] { onClick(c); };
             widget = picture;
             stack.push_back(widget);
             break;
@@ -68,22 +101,25 @@ ControlMap buildLayout(QWidget& window, const WindowLayout& layout, std::functio
             stack.push_back(widget);
             break;
         }
-        widget->setObjectName(q(row.name));
+        widget->setObjectName(q(row.key.name));
         widget->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
         widget->setVisible(row.shown);
-        controls.emplace(name, widget);
+        controls.byName_.emplace(std::string(row.key.name), widget);
+        if (control) {
+            controls.byControl_.emplace(*control, widget);
+            if (row.order) controls.orders_.emplace(*control, row.order);
+        }
     }
 
     // Later raises end up higher: the bottom of the stack first, buttons last.
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it) (*it)->raise();
-    for (auto* button : buttons) button->raise();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        (*it)->raise();
+    for (auto [tab, button] : byTab)
+        button->raise();
 
-    std::vector<std::pair<int, QPushButton*>> byTab;
-    for (const ControlRow& row : layout.controls)
-        if (row.kind == Kind::button)
-            byTab.emplace_back(row.tab, static_cast<QPushButton*>(controls.find(row.name)->second));
-    std::sort(byTab.begin(), byTab.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < byTab.size(); ++i) QWidget::setTabOrder(byTab[i - 1].second, byTab[i].second);
+    std::stable_sort(byTab.begin(), byTab.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < byTab.size(); ++i)
+        QWidget::setTabOrder(byTab[i - 1].second, byTab[i].second);
     // The first in the focus order has the focus when the window first shows.
     if (!byTab.empty()) byTab.front().second->setFocus();
     return controls;

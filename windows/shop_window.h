@@ -20,33 +20,37 @@ class TitleWindow;
 
 // F1, the shop: owns the game's one ShopState, shows it on its labels, and starts every order.
 class ShopWindow : public QWidget {
-public:
+  public:
     // Made hidden; making it shows the title window.
     explicit ShopWindow(GameServices& services);
     ~ShopWindow() override;
 
     ShopState& state() { return state_; }
     QWidget* control(std::string_view name) const;
+    QWidget* control(Control c) const;
     TitleWindow& title() { return *title_; }
+    // Every control of the three windows, as the rules show and hide them.
+    const ControlRegistry& registry() const { return registry_; }
     FrmMain* musicWindow() { return music_.get(); }
     QTimer& timer1() { return timer1_; }
 
     // One beat of Timer1: the first makes the music window; each copies its status line into ot.
     void tick();
     // A click on a button or picture of this window.
-    void click(std::string_view name);
+    void click(Control c);
     // "ゲーム終了", and closing either window through its frame.
     void endProgram();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     GameServices& services_;
     ShopState state_;
     ControlRegistry registry_;
-    ControlMap controls_;
-    std::array<QLabel*, fieldCount> fieldLabels_{}; // the label of each field, the status mirror's ot among them
+    WindowControls controls_;
+    std::array<QLabel*, fieldCount>
+        fieldLabels_{}; // the label of each field, the status mirror's ot among them
     std::unique_ptr<QtWorld> world_;
     std::unique_ptr<FrmMain> music_;
     std::unique_ptr<TitleWindow> title_;

@@ -15,21 +15,23 @@ namespace pantrino {
 
 // f0, the title: new game, continue, tricks and difficulty. It writes into the shop's state directly.
 class TitleWindow : public QWidget {
-public:
+  public:
     TitleWindow(ShopState& state, GameServices& services, ControlRegistry& registry,
                 std::function<void()> endProgram);
 
     QWidget* control(std::string_view name) const;
-    void click(std::string_view name);
+    QWidget* control(Control c) const;
+    // A click on a button of this window.
+    void click(Control c);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     ShopState& state_;
     GameServices& services_;
     std::function<void()> endProgram_;
-    ControlMap controls_;
+    WindowControls controls_;
     std::unique_ptr<QtWorld> world_;
 };
 

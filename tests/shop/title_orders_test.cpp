@@ -20,13 +20,18 @@ TEST(TitleOrders, DifficultySetsPopularityWithItsMessages) {
         {{Difficulty::standard}, "0", {changed}},
         {{Difficulty::easy}, "100", {changed}},
         {{Difficulty::hard}, "-50", {changed, "あと、この難易度ではテストしていません"}},
-        {{Difficulty::easy, Difficulty::hard}, "-50", {changed, changed, "あと、この難易度ではテストしていません"}},
-        {{Difficulty::hard, Difficulty::standard}, "0", {changed, "あと、この難易度ではテストしていません", changed}},
+        {{Difficulty::easy, Difficulty::hard},
+         "-50",
+         {changed, changed, "あと、この難易度ではテストしていません"}},
+        {{Difficulty::hard, Difficulty::standard},
+         "0",
+         {changed, "あと、この難易度ではテストしていません", changed}},
     };
     for (const auto& c : cases) {
         ShopState state;
         ScriptedWorld world;
-        for (Difficulty d : c.picks) chooseDifficulty(state, world, d);
+        for (Difficulty d : c.picks)
+            chooseDifficulty(state, world, d);
         EXPECT_EQ(state.text(Field::nink), c.nink);
         EXPECT_EQ(world.messages(), c.messages);
     }
@@ -50,8 +55,7 @@ TEST(TitleOrders, NewGameDrawsLevelsThatSumToOneHundred) {
     ScriptedWorld world;
     world.drawInts({{7, 50}, {30, 50}});
     startNewGame(state, world);
-    EXPECT_EQ(world.seen,
-              (std::vector<std::string>{"show frmMain", "hide f0", "show F1", "hide frmMain"}));
+    EXPECT_EQ(world.seen, (std::vector<std::string>{"show frmMain", "hide f0", "show F1", "hide frmMain"}));
     EXPECT_EQ(state.text(Field::sd), "7");
     EXPECT_EQ(state.text(Field::td), "30");
     EXPECT_EQ(state.text(Field::bd), "63");
@@ -71,14 +75,6 @@ TEST(TitleOrders, NewGameLevelsStayInRangeForAnyDraw) {
             EXPECT_EQ(state.valueOf(Field::sd) + state.valueOf(Field::td) + bd, 100);
         }
     }
-}
-
-TEST(TitleOrders, GameEndAsksForTheStop) {
-    ShopState state;
-    ScriptedWorld world;
-    endGame(state, world);
-    EXPECT_EQ(state.text(Field::oh), "6");
-    EXPECT_EQ(world.seen, std::vector<std::string>{"show frmMain"});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game_end.h"
 #include "heirloom_story.h"
 #include "random_texts.h"
 #include "stocking.h"

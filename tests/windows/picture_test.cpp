@@ -47,7 +47,7 @@ TEST(Pictures, EveryPictureIsDrawnForItsRectangleAtOneAndTwoDevicePixels) {
     for (const WindowLayout* layout : {&shopWindowLayout(), &titleWindowLayout()})
         for (const ControlRow& row : layout->controls) {
             if (row.kind != Kind::picture) continue;
-            SCOPED_TRACE(std::string(row.name));
+            SCOPED_TRACE(std::string(row.key.name));
             const QSize size = twipsSize(row.width, row.height);
             const QString shown = QStringLiteral(":/pictures/shown/%1-%2x%3")
                                       .arg(q(row.content))
@@ -120,14 +120,14 @@ TEST(Pictures, TitleTextsReadOverTheShelves) {
     testing::testApp();
     const WindowLayout& title = titleWindowLayout();
     const ControlRow& background = title.controls.back();
-    ASSERT_EQ(background.name, "Image1");
+    ASSERT_EQ(background.key.name, "Image1");
     for (qreal ratio : {1.0, 2.0}) {
         const QImage shelves =
             pictureFor(q(background.content), twipsSize(background.width, background.height), ratio)
                 .toImage();
         for (const ControlRow& row : title.controls) {
             if (row.kind != Kind::label) continue;
-            SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(ratio));
+            SCOPED_TRACE(std::string(row.key.name) + " at " + std::to_string(ratio));
             const QRect box = twipsRect(row.left, row.top, row.width, row.height);
             double worst = 100;
             for (int y = box.top() * ratio; y < (box.bottom() + 1) * ratio; ++y)

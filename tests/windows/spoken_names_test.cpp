@@ -28,8 +28,8 @@ TEST(SpokenNames, EveryPictureSaysWhatItShows) {
     for (auto [window, layout] : windows)
         for (const ControlRow& row : layout->controls) {
             if (row.kind != Kind::picture && row.kind != Kind::shape) continue;
-            SCOPED_TRACE(std::string(row.name));
-            auto* picture = window->findChild<QWidget*>(QString::fromUtf8(row.name.data(), row.name.size()),
+            SCOPED_TRACE(std::string(row.key.name));
+            auto* picture = window->findChild<QWidget*>(QString::fromUtf8(row.key.name.data(), row.key.name.size()),
                                                         Qt::FindDirectChildrenOnly);
             ASSERT_NE(picture, nullptr);
             EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);

@@ -52,8 +52,8 @@ TEST(StartUp, LabelsFollowEveryWriteHiddenOnesToo) {
 
 TEST(TitleWindow, DifficultyButtonsWriteThePopularityOfTheShop) {
     WindowFixture f;
-    f.shop->title().click("Command6");
-    f.shop->title().click("Command7");
+    f.shop->title().click(Control::f0Command6);
+    f.shop->title().click(Control::f0Command7);
     EXPECT_EQ(f.shop->state().text(Field::nink), "-50");
     EXPECT_EQ(f.labelText("nink"), QStringLiteral("-50"));
     EXPECT_EQ(f.script.messages().size(), 3u);
@@ -64,7 +64,7 @@ TEST(TitleWindow, TricksButtonIsOutOfSightAtTheFirstSize) {
     QWidget* tricks = f.shop->title().control("Command4");
     ASSERT_NE(tricks, nullptr);
     EXPECT_GE(tricks->geometry().top(), f.shop->title().height());
-    f.shop->title().click("Command4");
+    f.shop->title().click(Control::f0Command4);
     EXPECT_EQ(f.script.messages().size(), 5u);
 }
 
@@ -72,7 +72,7 @@ TEST(TitleWindow, NewGameOpensTheShopForGood) {
     WindowFixture f;
     f.shop->tick();
     f.script.drawInts({{10, 50}, {20, 50}});
-    f.shop->title().click("Command2");
+    f.shop->title().click(Control::f0Command2);
     EXPECT_FALSE(f.shop->title().isVisible());
     EXPECT_TRUE(f.shop->isVisible());
     EXPECT_FALSE(f.shop->musicWindow()->isVisible());

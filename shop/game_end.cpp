@@ -1,0 +1,9 @@
+#include "game_end.h"
+
+namespace pantrino {
+
+void endGame(ShopState& state, World& world) {
+    state.requestTune(world, TuneCode::stop);
+}
+
+} // namespace pantrino
