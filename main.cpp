@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "fluid_engine.h"
+#include "font_warmup.h"
 #include "game_identity.h"
 #include "graphical_desktop.h"
 #include "japanese.h"
@@ -18,10 +19,12 @@ using namespace pantrino;
 
 int main(int argc, char* argv[]) {
     openMissingStandardDescriptors();
+    // Fontconfig starts on a thread of its own and looks there for a Japanese font (its lack told later).
+    bool japaneseFont = true;
+    FontWarmup fonts([&japaneseFont] { japaneseFont = japaneseFontFound(nullptr); });
     DesktopStartGuard starting;
     QApplication app(argc, argv);
     starting.done();
-    tellWhenNoJapaneseFont();
     identifyGame();
     // Only the game's own end closes it: the shop stays hidden while the title is up.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -46,6 +49,8 @@ int main(int argc, char* argv[]) {
         .quit = [] { QCoreApplication::exit(0); },
         .toggleMute = [&engine] { engine.setMuted(!engine.muted()); },
     };
+    fonts.wait();
+    if (!japaneseFont) std::cerr << noJapaneseFontLine() << '\n';
     ShopWindow shop(services);
     const int status = QApplication::exec();
     // Ending the program closes the MIDI device.

@@ -1,7 +1,5 @@
 #include "japanese_font_check.h"
 
-#include <cstdio>
-
 namespace pantrino {
 
 bool japaneseFontFound(FcConfig* config) {
@@ -22,12 +20,6 @@ bool japaneseFontFound(FcConfig* config) {
 std::string_view noJapaneseFontLine() {
     return "pantrino: no Japanese font found, so the game's texts will show as empty boxes; "
            "install the package fonts-ipafont-gothic";
-}
-
-void tellWhenNoJapaneseFont() {
-    if (japaneseFontFound(nullptr)) return;
-    const std::string_view line = noJapaneseFontLine();
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 } // namespace pantrino

@@ -10,10 +10,7 @@ namespace pantrino {
 // every text of the game shows as empty boxes.
 bool japaneseFontFound(FcConfig* config);
 
-// The one line told on standard error when there is none: the package that brings the game's font.
+// The one line main() tells on standard error when there is none: the package that brings the game's font.
 std::string_view noJapaneseFontLine();
-
-// At start: tells that line when no Japanese font is found. The game goes on all the same.
-void tellWhenNoJapaneseFont();
 
 } // namespace pantrino
