@@ -123,9 +123,11 @@ bool replaceFile(const fs::path& file, std::string_view content) {
     fs::path temporary;
     const Descriptor fd(createTemporary(target, temporary));
     if (fd.get() < 0) return false;
+    // The lock only keeps another copy's sweep of leftovers off this file; a file system without locks
+    // (some network ones) still saves.
+    ::flock(fd.get(), LOCK_EX | LOCK_NB);
     // Every step is checked, the flush to the disk too: a full disk may show only there.
-    const bool replaced = ::flock(fd.get(), LOCK_EX) == 0 &&
-                          (!replacing || ::fchmod(fd.get(), old.st_mode & 07777) == 0) &&
+    const bool replaced = (!replacing || ::fchmod(fd.get(), old.st_mode & 07777) == 0) &&
                           writeAll(fd.get(), content) && ::fsync(fd.get()) == 0 &&
                           ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!replaced) {

@@ -302,7 +302,7 @@ TEST(HostileStart, WithoutAJapaneseFontTheGameNamesThePackageAndStarts) {
 }
 
 TEST(HostileStart, WithStandardDescriptorsClosedTheGameShowsItsWindowAndTheyLeadNowhere) {
-    if (!XServer().running()) GTEST_SKIP() << "Xvfb is not installed";
+    if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     struct Case {
         const char* what;
         std::vector<int> closed;
