@@ -9,7 +9,6 @@
 #include "graphical_desktop.h"
 #include "japanese.h"
 #include "japanese_font_check.h"
-#include "qt_dialogs.h"
 #include "random_source.h"
 #include "save_slot.h"
 #include "shop_window.h"
@@ -41,7 +40,6 @@ int main(int argc, char* argv[]) {
     ClockSeededRandom random;
     MonotonicClock clock;
     GameServices services{
-        .makeDialogs = [](QWidget* parent) { return std::make_unique<QtDialogs>(parent); },
         .random = random,
         .commands = commands,
         .clock = clock,

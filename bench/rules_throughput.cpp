@@ -16,7 +16,7 @@ namespace pantrino {
 namespace {
 
 // The script of draws: a fixed spread over [0, 1), dealt round and round.
-class ScriptedDraws final : public World {
+class ScriptedDraws final : public Dialogs, public RandomSource, public Screen {
 public:
     ScriptedDraws() {
         unsigned long long x = 88172645463325252ull;
@@ -36,11 +36,15 @@ public:
 private:
     std::array<double, 1021> script_{};
     std::size_t next_ = 0;
+
+public:
+    World world{*this, *this, *this};
 };
 
 double daysPerSecond(long long days) {
     ShopState state;
-    ScriptedDraws world;
+    ScriptedDraws draws;
+    World& world = draws.world;
     startNewGame(state, world);
     const auto start = std::chrono::steady_clock::now();
     for (long long d = 0; d < days; ++d) endDay(state, world);

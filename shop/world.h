@@ -9,7 +9,7 @@ namespace pantrino {
 
 // The modal boxes a rule waits on.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // OK-only message box.
     virtual void message(std::string_view text) = 0;
@@ -21,7 +21,7 @@ public:
 };
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Seeds the generator; called once, when the title window is made.
     virtual void seed() {}
@@ -29,12 +29,34 @@ public:
     virtual double uniform() = 0;
 };
 
-// Everything a rule may do to the world outside the shop's fields.
-class World : public Dialogs, public RandomSource {
-public:
+// The pictures, buttons and windows the rules show and hide.
+class Screen {
+  public:
+    virtual ~Screen() = default;
     virtual void setVisible(Control control, bool visible) = 0;
+};
+
+// Everything a rule may do to the world outside the shop's fields: the boxes, the generator and the screen,
+// each given by whoever runs the rules (the windows, or a test's script).
+class World {
+  public:
+    World(Dialogs& dialogs, RandomSource& random, Screen& screen)
+        : dialogs_(dialogs), random_(random), screen_(screen) {}
+
+    void message(std::string_view text) { dialogs_.message(text); }
+    bool askYesNo(std::string_view text, std::string_view title) { return dialogs_.askYesNo(text, title); }
+    std::string input(std::string_view prompt, std::string_view title, std::string_view defaultAnswer) {
+        return dialogs_.input(prompt, title, defaultAnswer);
+    }
+    double uniform() { return random_.uniform(); }
+    void setVisible(Control c, bool visible) { screen_.setVisible(c, visible); }
     void show(Control c) { setVisible(c, true); }
     void hide(Control c) { setVisible(c, false); }
+
+  private:
+    Dialogs& dialogs_;
+    RandomSource& random_;
+    Screen& screen_;
 };
 
 } // namespace pantrino

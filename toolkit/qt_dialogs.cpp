@@ -8,26 +8,29 @@
 namespace pantrino {
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 } // namespace
 
 void QtDialogs::message(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pantrino"), q(text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pantrino"), q(text), QMessageBox::Ok, parent_());
     box.setFont(gameFont(9));
     box.setAccessibleName(QStringLiteral("Pantrino"));
     box.exec();
 }
 
 bool QtDialogs::askYesNo(std::string_view text, std::string_view title) {
-    QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::Yes | QMessageBox::No, parent_);
+    QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::Yes | QMessageBox::No, parent_());
     box.setDefaultButton(QMessageBox::Yes);
     box.setFont(gameFont(9));
     return box.exec() == QMessageBox::Yes;
 }
 
-std::string QtDialogs::input(std::string_view prompt, std::string_view title, std::string_view defaultAnswer) {
-    QInputDialog box(parent_);
+std::string QtDialogs::input(std::string_view prompt, std::string_view title,
+                             std::string_view defaultAnswer) {
+    QInputDialog box(parent_());
     box.setWindowTitle(q(title));
     box.setLabelText(q(prompt));
     box.setTextValue(q(defaultAnswer));

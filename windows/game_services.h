@@ -14,8 +14,8 @@ namespace pantrino {
 
 // What the windows need from outside: made by the program, or by a test with doubles.
 struct GameServices {
-    // The modal boxes of one window.
-    std::function<std::unique_ptr<Dialogs>(QWidget* parent)> makeDialogs;
+    // The modal boxes; null for the game's own, over the window in front.
+    Dialogs* dialogs = nullptr;
     RandomSource& random;
     CommandStrings& commands;
     Clock& clock;

@@ -9,6 +9,7 @@
 #include "frm_main.h"
 #include "game_end.h"
 #include "keyboard.h"
+#include "qt_dialogs.h"
 #include "spoken_names.h"
 #include "title_window.h"
 #include "twips.h"
@@ -36,14 +37,21 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
     registry_.add(Control::F1, this);
     for (auto [c, widget] : controls_.byControl())
         registry_.add(c, widget);
-    world_ = std::make_unique<QtWorld>(services.makeDialogs(this), services.random, registry_);
+    // The boxes open over the title while it shows, over the shop after it.
+    if (!services.dialogs)
+        ownDialogs_ = std::make_unique<QtDialogs>([this]() -> QWidget* {
+            if (title_ && title_->isVisible()) return title_.get();
+            return this;
+        });
+    world_ = std::make_unique<World>(services.dialogs ? *services.dialogs : *ownDialogs_, services.random,
+                                     registry_);
     makeKeyboardReady(*this, {control(Control::kahou), control(Control::hako)}, [this](QWidget& picture) {
         if (auto c = controls_.controlOf(picture)) click(*c);
     });
     new MuteKey(this, [this] { services_.toggleMute(); });
 
     // The creation handler: the title window, then the status mirror's timer.
-    title_ = std::make_unique<TitleWindow>(state_, services, registry_, [this] { endProgram(); });
+    title_ = std::make_unique<TitleWindow>(state_, *world_, services, registry_, [this] { endProgram(); });
     title_->show();
     timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(1);

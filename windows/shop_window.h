@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "control_registry.h"
 #include "game_services.h"
 #include "layout_builder.h"
-#include "qt_world.h"
 #include "shop_state.h"
 
 namespace pantrino {
@@ -50,8 +50,10 @@ class ShopWindow : public QWidget {
     ControlRegistry registry_;
     WindowControls controls_;
     std::array<QLabel*, fieldCount>
-        fieldLabels_{}; // the label of each field, the status mirror's ot among them
-    std::unique_ptr<QtWorld> world_;
+        fieldLabels_{};                   // the label of each field, the status mirror's ot among them
+    std::unique_ptr<Dialogs> ownDialogs_; // the game's boxes, when the services give none
+    // The one world of the rules, whichever window starts them.
+    std::unique_ptr<World> world_;
     std::unique_ptr<FrmMain> music_;
     std::unique_ptr<TitleWindow> title_;
     QTimer timer1_;

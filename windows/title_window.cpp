@@ -8,9 +8,9 @@
 
 namespace pantrino {
 
-TitleWindow::TitleWindow(ShopState& state, GameServices& services, ControlRegistry& registry,
+TitleWindow::TitleWindow(ShopState& state, World& world, GameServices& services, ControlRegistry& registry,
                          std::function<void()> endProgram)
-    : state_(state), services_(services), endProgram_(std::move(endProgram)) {
+    : state_(state), world_(world), services_(services), endProgram_(std::move(endProgram)) {
     setObjectName(QStringLiteral("f0"));
     const WindowLayout& layout = titleWindowLayout();
     controls_ = buildLayout(*this, layout, [this](Control c) { click(c); });
@@ -20,8 +20,7 @@ TitleWindow::TitleWindow(ShopState& state, GameServices& services, ControlRegist
     registry.add(Control::f0, this);
     for (auto [c, widget] : controls_.byControl())
         registry.add(c, widget);
-    world_ = std::make_unique<QtWorld>(services.makeDialogs(this), services.random, registry);
-    world_->seed();
+    services.random.seed();
     // M is the shop's: it watches every window and box of the game.
     makeKeyboardReady(*this, {}, {});
 }
@@ -35,7 +34,7 @@ QWidget* TitleWindow::control(Control c) const {
 }
 
 void TitleWindow::click(Control c) {
-    controls_.click(c, Click{state_, *world_, services_.saveFile, endProgram_});
+    controls_.click(c, Click{state_, world_, services_.saveFile, endProgram_});
 }
 
 void TitleWindow::closeEvent(QCloseEvent* event) {

@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
+#include "control_registry.h"
 #include "game_services.h"
 #include "layout_builder.h"
-#include "qt_world.h"
 #include "shop_state.h"
 
 namespace pantrino {
@@ -16,7 +16,7 @@ namespace pantrino {
 // f0, the title: new game, continue, tricks and difficulty. It writes into the shop's state directly.
 class TitleWindow : public QWidget {
   public:
-    TitleWindow(ShopState& state, GameServices& services, ControlRegistry& registry,
+    TitleWindow(ShopState& state, World& world, GameServices& services, ControlRegistry& registry,
                 std::function<void()> endProgram);
 
     QWidget* control(std::string_view name) const;
@@ -29,10 +29,10 @@ class TitleWindow : public QWidget {
 
   private:
     ShopState& state_;
+    World& world_;
     GameServices& services_;
     std::function<void()> endProgram_;
     WindowControls controls_;
-    std::unique_ptr<QtWorld> world_;
 };
 
 } // namespace pantrino

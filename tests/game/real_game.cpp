@@ -19,7 +19,6 @@ RealGame::RealGame(std::filesystem::path saveFile, std::uint64_t seed)
       engine_(FluidEngineOptions{.soundFonts = {smallSoundFont}, .offline = true}, tell_),
       tunes_({std::filesystem::path(PANTRINO_BINARY_DIR) / "share" / "pantrino"}, tell_),
       random_(seed), services_{
-                         .makeDialogs = [](QWidget* parent) { return std::make_unique<QtDialogs>(parent); },
                          .random = random_,
                          .commands = recorder_,
                          .clock = clock_,

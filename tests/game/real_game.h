@@ -18,7 +18,6 @@
 #include "frm_main.h"
 #include "game_services.h"
 #include "music_recorder.h"
-#include "qt_dialogs.h"
 #include "seeded_random.h"
 #include "shop_window.h"
 #include "title_window.h"

@@ -12,11 +12,15 @@ namespace pantrino::soak {
 // The player and the screen, played by the soak's generator: input boxes get what `answer` makes, Yes/No
 // boxes a coin toss, draws come from the generator (its ends 0 and just below 1 included). What an order
 // was given is kept until the next order, for the report of a fault.
-class SoakWorld final : public World {
-public:
+class SoakWorld final : public Dialogs, public RandomSource, public Screen {
+  public:
     using AnswerMaker = std::string (*)(SoakRandom&);
 
     explicit SoakWorld(SoakRandom& random) : random_(random) {}
+    SoakWorld(const SoakWorld&) = delete;
+    SoakWorld& operator=(const SoakWorld&) = delete;
+
+    operator World&() { return world_; }
 
     // Who answers the input boxes of the next order.
     AnswerMaker answer = [](SoakRandom&) { return std::string(); };
@@ -48,8 +52,9 @@ public:
     }
     void setVisible(Control, bool) override {}
 
-private:
+  private:
     SoakRandom& random_;
+    World world_{*this, *this, *this};
 };
 
 } // namespace pantrino::soak

@@ -1,7 +1,7 @@
 #pragma once
 
 // A stand-in for the player and the screen: records what the player sees, in order, answers the input
-// boxes from a script, and deals scripted random draws.
+// boxes from a script, and deals scripted random draws. It gives the rules a World of itself.
 
 #include <deque>
 #include <map>
@@ -14,8 +14,23 @@
 
 namespace pantrino::testing {
 
-class ScriptedWorld : public World {
-public:
+class ScriptedWorld : public Dialogs, public RandomSource, public Screen {
+  public:
+    ScriptedWorld() = default;
+    ScriptedWorld(const ScriptedWorld&) = delete;
+    // A fresh script in the same place: the world it gives stays its own.
+    ScriptedWorld& operator=(ScriptedWorld&& other) {
+        seen = std::move(other.seen);
+        visible = std::move(other.visible);
+        answers = std::move(other.answers);
+        yesNo = std::move(other.yesNo);
+        draws = std::move(other.draws);
+        seeded = other.seeded;
+        return *this;
+    }
+
+    operator World&() { return world_; }
+
     // What the player saw, in order: "message: …", "ask: …|title", "input: prompt|title|default",
     // "show th", "hide th".
     std::vector<std::string> seen;
@@ -23,11 +38,13 @@ public:
     std::deque<std::string> answers; // input boxes, in order
     std::deque<bool> yesNo;          // Yes/No boxes, in order
     std::deque<double> draws;        // uniform values, in order
+    int seeded = 0;                  // calls of seed()
 
     // Queues a draw that drawInt(n) turns into k.
     void drawInt(int k, int n) { draws.push_back((k + 0.5) / n); }
     void drawInts(std::initializer_list<std::pair<int, int>> kn) {
-        for (auto [k, n] : kn) drawInt(k, n);
+        for (auto [k, n] : kn)
+            drawInt(k, n);
     }
 
     void message(std::string_view text) override { seen.push_back("message: " + std::string(text)); }
@@ -45,6 +62,7 @@ public:
         answers.pop_front();
         return answer;
     }
+    void seed() override { ++seeded; }
     double uniform() override {
         if (draws.empty()) throw std::logic_error("unexpected random draw");
         double u = draws.front();
@@ -68,11 +86,15 @@ public:
         return out;
     }
     void clear() { seen.clear(); }
+
+  private:
+    World world_{*this, *this, *this};
 };
 
 // Sets several fields at once from texts.
 inline void setFields(ShopState& s, std::initializer_list<std::pair<Field, const char*>> fields) {
-    for (auto [f, t] : fields) s.setText(f, t);
+    for (auto [f, t] : fields)
+        s.setText(f, t);
 }
 
 } // namespace pantrino::testing

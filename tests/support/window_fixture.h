@@ -28,40 +28,14 @@ inline QApplication& testApp() {
     return app;
 }
 
-// The boxes of every window go to one script.
-class ForwardingDialogs : public Dialogs {
-  public:
-    explicit ForwardingDialogs(ScriptedWorld& script) : script_(script) {}
-    void message(std::string_view t) override { script_.message(t); }
-    bool askYesNo(std::string_view t, std::string_view title) override { return script_.askYesNo(t, title); }
-    std::string input(std::string_view p, std::string_view t, std::string_view d) override {
-        return script_.input(p, t, d);
-    }
-
-  private:
-    ScriptedWorld& script_;
-};
-
-class ScriptedRandom : public RandomSource {
-  public:
-    explicit ScriptedRandom(ScriptedWorld& script) : script_(script) {}
-    void seed() override { ++seeded; }
-    double uniform() override { return script_.uniform(); }
-    int seeded = 0;
-
-  private:
-    ScriptedWorld& script_;
-};
-
 struct WindowFixture {
-    ScriptedWorld script;
-    ScriptedRandom random{script};
+    ScriptedWorld script; // the boxes and the draws
     RecordingCommands commands;
     FakeClock clock{1000};
     int quits = 0;
     GameServices services{
-        .makeDialogs = [this](QWidget*) { return std::make_unique<ForwardingDialogs>(script); },
-        .random = random,
+        .dialogs = &script,
+        .random = script,
         .commands = commands,
         .clock = clock,
         .saveFile = std::filesystem::temp_directory_path() / "pantrino-window-test-none.dat",

@@ -16,7 +16,7 @@ TEST(StartUp, TitleShownShopHiddenGeneratorSeededOnce) {
     EXPECT_TRUE(f.shop->title().isVisible());
     EXPECT_EQ(f.shop->title().windowTitle(), QStringLiteral("タイトル"));
     EXPECT_FALSE(f.shop->isVisible());
-    EXPECT_EQ(f.random.seeded, 1);
+    EXPECT_EQ(f.script.seeded, 1);
     EXPECT_TRUE(f.shop->timer1().isActive());
     EXPECT_EQ(f.shop->timer1().interval(), 1);
 }
