@@ -10,7 +10,7 @@
 #include "japanese.h"
 #include "japanese_font_check.h"
 #include "random_source.h"
-#include "save_slot.h"
+#include "save_file_path.h"
 #include "shop_window.h"
 #include "standard_descriptors.h"
 

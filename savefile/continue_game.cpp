@@ -1,9 +1,10 @@
+#include "continue_game.h"
+
 #include <fstream>
 #include <string>
 #include <system_error>
 
 #include "save_line.h"
-#include "save_slot.h"
 #include "saved_fields.h"
 
 namespace pantrino {

@@ -1,4 +1,4 @@
-#include "save_slot.h"
+#include "save_file_path.h"
 
 #include <cstdlib>
 

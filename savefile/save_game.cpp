@@ -1,6 +1,7 @@
+#include "save_game.h"
+
 #include "replace_file.h"
 #include "save_line.h"
-#include "save_slot.h"
 #include "saved_fields.h"
 
 namespace pantrino {

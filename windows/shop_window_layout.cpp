@@ -5,7 +5,7 @@
 #include "day_end.h"
 #include "game_end.h"
 #include "heirloom_story.h"
-#include "save_slot.h"
+#include "save_game.h"
 #include "stocking.h"
 #include "upkeep_orders.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "save_slot.h"
+#include "continue_game.h"
 #include "title_orders.h"
 
 namespace pantrino {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "save_slot.h"
+#include "continue_game.h"
 #include "scripted_world.h"
 #include "temp_folder.h"
 #include "title_orders.h"

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include "save_slot.h"
+#include "continue_game.h"
+#include "save_file_path.h"
+#include "save_game.h"
 #include "scripted_world.h"
 #include "temp_folder.h"
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "shop_state.h"
+#include "world.h"
+
+namespace pantrino {
+
+// "保存": after a Yes, replaces the file by the line of the eight saved fields. When it cannot be written
+// the player is told and the earlier save stays as it was.
+void saveGame(const ShopState& state, World& world, const std::filesystem::path& file);
+
+} // namespace pantrino
