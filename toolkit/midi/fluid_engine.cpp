@@ -95,7 +95,7 @@ void FluidEngine::Sound::run() {
     FluidPtr<fluid_settings_t> settings{fluid.new_fluid_settings(), fluid.delete_fluid_settings};
     if (!settings) return becomeSilent("no music: FluidSynth could not make its settings");
     // Locking the samples into memory fails for ordinary users and buys nothing here. Only the samples of
-    // the instruments selected are loaded: a tenth of the full General MIDI SoundFont.
+    // the instruments selected are loaded, not all 148 MB of the full General MIDI SoundFont.
     fluid.fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
     fluid.fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
     // The player advances with the sound we render, not on a timer thread of its own.
@@ -120,6 +120,8 @@ void FluidEngine::Sound::run() {
     }
     player.reset();
     this->synth = nullptr;
+    this->fluid = nullptr;
+    state = State::silent;
     lock.unlock();
     driver.reset(); // with a stuck sound server this can take a minute: the end does not wait for it
     synth.reset();
