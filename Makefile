@@ -12,7 +12,7 @@ test: test-deps build build-sanitize build-tsan
 	ctest --preset sanitize -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
 
-# build/pantrino_<version>_<arch>.deb, built with Debian's flags and all its hardening.
+# build/pantrino_<version>_<arch>.deb, built with Debian's flags and all its hardening, and checked by lintian.
 deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 deb: deb-deps
 	cmake --preset deb \
@@ -20,6 +20,7 @@ deb: deb-deps
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build --preset deb -j $(JOBS)
 	cpack --preset deb
+	lintian --fail-on error,warning $$(ls -t build/pantrino_*.deb | head -1)
 
 deps:
 	tools/install-packages game
