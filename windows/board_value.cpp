@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 
+#include "field.h"
 #include "number_text.h"
 
 namespace pantrino {
@@ -28,11 +29,12 @@ QString rounded(double value, int digits) {
 
 // The values of the board beside their captions; the three levels have none and are not shown.
 struct BoardRow {
-    std::string_view value, caption;
+    Field value;
+    std::string_view caption; // the caption label's name
 };
 constexpr BoardRow boardRows[] = {
-    {"tks", "Label2"}, {"kane", "Label1"}, {"sys", "Label5"}, {"rks", "Label4"},
-    {"sd", {}},        {"bd", {}},         {"td", {}},
+    {Field::tks, "Label2"}, {Field::kane, "Label1"}, {Field::sys, "Label5"}, {Field::rks, "Label4"},
+    {Field::sd, {}},        {Field::bd, {}},         {Field::td, {}},
 };
 
 } // namespace
@@ -73,7 +75,7 @@ void BoardValue::show(const QString& text) {
 
 void makeStatusBoard(const std::function<QWidget*(std::string_view)>& control) {
     for (const BoardRow& row : boardRows) {
-        auto* value = qobject_cast<QLabel*>(control(row.value));
+        auto* value = qobject_cast<QLabel*>(control(fieldName(row.value)));
         auto* caption = qobject_cast<QLabel*>(control(row.caption));
         if (!value) continue;
         // A screen reader finds the caption beside the value through the buddy: "labelled by".

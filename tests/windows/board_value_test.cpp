@@ -47,20 +47,16 @@ const WideText wideTexts[] = {
     {"the smallest normal double, negative", "-2.2250738585072014e-308"},
 };
 
-constexpr const char* boardValues[] = {"tks", "kane", "sys", "rks"};
+constexpr Field boardValues[] = {Field::tks, Field::kane, Field::sys, Field::rks};
 
 TEST(BoardValue, EveryValueIsShownWholeInsideItsLabel) {
     WindowFixture f;
-    for (const char* name : boardValues) {
+    for (Field field : boardValues) {
+        const std::string name(fieldName(field));
         auto* label = qobject_cast<QLabel*>(f.shop->control(name));
         ASSERT_NE(label, nullptr) << name;
-        const Field field = [&] {
-            for (const auto& info : fieldTable)
-                if (info.name == name) return info.field;
-            return Field::kuk;
-        }();
         for (const WideText& row : wideTexts) {
-            SCOPED_TRACE(std::string(name) + ": " + row.what + " " + row.text);
+            SCOPED_TRACE(name + ": " + row.what + " " + row.text);
             f.shop->state().setText(field, row.text);
             // The rules' text stays as they wrote it; only the label may show it shorter.
             EXPECT_EQ(f.shop->state().text(field), row.text);
