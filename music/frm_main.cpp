@@ -108,21 +108,21 @@ void FrmMain::clickStop() {
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
-    music_.lastResult = commands_.send(closeCommand);
+    commands_.send(closeCommand);
     QWidget::closeEvent(event);
 }
 
 void FrmMain::startTune(std::string_view file) {
-    music_.lastResult = commands_.send(closeCommand);
-    music_.lastResult = commands_.send(openCommand(file));
-    music_.lastResult = commands_.send(playCommand);
+    commands_.send(closeCommand);
+    commands_.send(openCommand(file));
+    commands_.send(playCommand);
 }
 
 void FrmMain::stop() {
     music_.playing = 0;
     music_.nowTick = 0;
     music_.startTick = 0;
-    music_.lastResult = commands_.send(closeCommand);
+    commands_.send(closeCommand);
     music_.playCount = 1;
 }
 

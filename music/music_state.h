@@ -11,7 +11,6 @@ struct MusicState {
     std::int64_t nowTick = 0;   // clock at the latest tick while playing; reads as 0 until first set
     int playCount = 0;          // starts of the main tune by creation and by the loop since the last stop
     std::uint8_t playing = 0;   // 1 while a tune is meant to play
-    int lastResult = 0;         // result of the latest command string; nothing acts on it
 };
 
 } // namespace pantrino

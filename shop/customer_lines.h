@@ -36,8 +36,8 @@ inline constexpr std::array<std::string_view, 4> signboard{
     "かって言うと常連さんより旅人、冒険者が多く来てるみたいだし・・・・・・・",
 };
 
-// The only praise a customer gives. The message set also holds a cleanliness praise and a spirit praise,
-// but no rule of the day's end selects them, so they are left out.
+// The only praise a customer gives: for the signboard, when its paint level is above 90 and the customer
+// has no complaint about it. Cleanliness and spirits are never praised.
 inline constexpr std::string_view signboardPraise =
     "おお、すごいなー、どこがすごいかっていうと、あれ、ほら、そう、看板、いやーすばらしい色だよほんと、目立っ"
     "ているし、"

@@ -84,6 +84,11 @@ TEST_F(MusicWindow, IsMadeHiddenAtItsPlacePlayingTheMainTune) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("formusic"));
     EXPECT_EQ(window->geometry(), QRect(1161, 440, 104, 19));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    // The player is usually answering a message box when a request shows the window: it must not take the
+    // focus. The offscreen platform activates every window it shows, so what the window asks is checked.
+    EXPECT_EQ(window->windowType(), Qt::Tool);
+    EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowDoesNotAcceptFocus);
     const auto* stop = window->findChild<QPushButton*>("cmdStop");
     const auto* start = window->findChild<QPushButton*>("cmdPlay");
     ASSERT_TRUE(stop && start && window->findChild<QLabel*>("lblTime"));
@@ -293,25 +298,13 @@ TEST_F(MusicWindow, ClosingTheWindowClosesTheDevice) {
     EXPECT_EQ(commands.take(), Commands{close});
 }
 
-TEST_F(MusicWindow, KeepsTheLatestResultAndGoesOnWhenTheDeviceFails) {
+TEST_F(MusicWindow, GoesOnWhenTheDeviceFails) {
     commands.results = {{"open 01NATSUNOKOMACHI.mid alias MIDI", commandFileFailed},
                         {"play MIDI notify", commandUnknownAlias}};
     make();
-    EXPECT_EQ(window->music().lastResult, commandUnknownAlias);
     EXPECT_EQ(window->music().playing, 1);
     tickAfter(20);
     EXPECT_EQ(window->statusText(), QStringLiteral("ただいま20(ms)演奏中！(1回目)"));
-}
-
-// The player is usually answering a message box when a request shows the music window. The offscreen
-// platform activates every window it shows, so this checks what the window asks of the window system.
-TEST_F(MusicWindow, AsksNotToBeActivatedWhenARequestShowsIt) {
-    make();
-    request(2);
-    ASSERT_TRUE(window->windowHandle());
-    EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
-    EXPECT_TRUE(window->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
-    EXPECT_EQ(window->windowType(), Qt::Tool);
 }
 
 } // namespace

@@ -39,8 +39,8 @@ Texts savedTexts(const ShopState& s) {
     return texts;
 }
 
-const std::string windowsLine = "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\"\r\n";
-const Texts windowsTexts{"1", "0", "1000", "12", "45", "43", "2000", "0"};
+const std::string savedLine = "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\"\r\n";
+const Texts savedLineTexts{"1", "0", "1000", "12", "45", "43", "2000", "0"};
 const std::string longTail(70000, 'x');
 
 TEST(ContinueGame, ReadsValidLinesAndRefusesBrokenOnesWholly) {
@@ -50,7 +50,7 @@ TEST(ContinueGame, ReadsValidLinesAndRefusesBrokenOnesWholly) {
         std::optional<Texts> texts; // nothing: the file is broken
     };
     const Case cases[] = {
-        {"written by the Windows game", windowsLine, windowsTexts},
+        {"as the game saves it", savedLine, savedLineTexts},
         {"negatives and fractions", "\"40\",\"1\",\"-20\",\"-49.5\",\"0\",\"100\",\"-950\",\"12.5\"\r\n",
          Texts{"40", "1", "-20", "-49.5", "0", "100", "-950", "12.5"}},
         {"large values",
@@ -58,22 +58,22 @@ TEST(ContinueGame, ReadsValidLinesAndRefusesBrokenOnesWholly) {
          "\"1.7976931348623157e+308\"\r\n",
          Texts{"123456789012345", "2", "1e+20", "4e-300", "0", "0", "-1.7976931348623157e+308",
                "1.7976931348623157e+308"}},
-        {"LF only", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\"\n", windowsTexts},
-        {"no line end", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\"", windowsTexts},
+        {"LF only", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\"\n", savedLineTexts},
+        {"no line end", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\"", savedLineTexts},
         {"CR doubled by a text-mode copy", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\"\r\r\n",
-         windowsTexts},
-        {"trailing blank line", windowsLine + "\r\n", windowsTexts},
-        {"what follows the first line is not read", windowsLine + "junk\r\n" + longTail, windowsTexts},
+         savedLineTexts},
+        {"trailing blank line", savedLine + "\r\n", savedLineTexts},
+        {"what follows the first line is not read", savedLine + "junk\r\n" + longTail, savedLineTexts},
         {"blanks around items and inside quotes",
-         " \"1\" ,\t\"0\",\"1000\" , \" 12 \",\"45\",\"43\",\"2000\",\"0\"  \r\n", windowsTexts},
+         " \"1\" ,\t\"0\",\"1000\" , \" 12 \",\"45\",\"43\",\"2000\",\"0\"  \r\n", savedLineTexts},
         {"items beyond the eighth",
-         "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\",\"9\",abc,\"\r\n", windowsTexts},
-        {"items without quotes", "1,0,1000,12,45,43,2000,0\r\n", windowsTexts},
-        {"byte order mark of an editor", "\xEF\xBB\xBF" + windowsLine, windowsTexts},
+         "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\",\"9\",abc,\"\r\n", savedLineTexts},
+        {"items without quotes", "1,0,1000,12,45,43,2000,0\r\n", savedLineTexts},
+        {"byte order mark of an editor", "\xEF\xBB\xBF" + savedLine, savedLineTexts},
 
         {"empty file", "", std::nullopt},
         {"blank line only", "\r\n", std::nullopt},
-        {"blank line before the save", "\r\n" + windowsLine, std::nullopt},
+        {"blank line before the save", "\r\n" + savedLine, std::nullopt},
         {"seven items", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\"\r\n", std::nullopt},
         {"seven items and a trailing comma", "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\r\n",
          std::nullopt},
@@ -104,7 +104,7 @@ TEST(ContinueGame, ReadsValidLinesAndRefusesBrokenOnesWholly) {
         {"a CR between items", "\"1\",\"0\"\r,\"1000\",\"12\",\"45\",\"43\",\"2000\",\"0\"\r\n",
          std::nullopt},
         {"semicolons", "\"1\";\"0\";\"1000\";\"12\";\"45\";\"43\";\"2000\";\"0\"\r\n", std::nullopt},
-        {"a first line longer than any save", windowsLine.substr(0, windowsLine.size() - 2) + "," + longTail,
+        {"a first line longer than any save", savedLine.substr(0, savedLine.size() - 2) + "," + longTail,
          std::nullopt},
     };
     for (const auto& c : cases) {

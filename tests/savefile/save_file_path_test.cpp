@@ -19,9 +19,9 @@ TEST(SaveFilePath, LiesInTheGamesDataFolder) {
         {"data", "/home/hana", "/home/hana/.local/share/pantrino"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("XDG_DATA_HOME ") + (c.xdgDataHome ? c.xdgDataHome : "unset"));
         const auto path = saveFilePathFor(c.xdgDataHome, c.home);
-        EXPECT_EQ(path.parent_path(), std::filesystem::path(c.folder))
-            << (c.xdgDataHome ? c.xdgDataHome : "null");
+        EXPECT_EQ(path.parent_path(), std::filesystem::path(c.folder));
         // The three full-width letters, in UTF-8.
         EXPECT_EQ(path.filename().string(), "\xEF\xBD\x8B\xEF\xBD\x95\xEF\xBD\x92.dat");
     }

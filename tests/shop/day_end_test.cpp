@@ -40,7 +40,8 @@ TEST_F(DayEndTest, FirstDayOfANewGame) {
 }
 
 TEST_F(DayEndTest, PopularityDecaysOnlyWhenAboveZero) {
-    const std::pair<const char*, const char*> cases[] = {{"0", "0"}, {"-3", "-3"}, {"0.5", "-0.5"}, {"10", "9"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "0"}, {"-3", "-3"}, {"0.5", "-0.5"}, {"10", "9"}};
     for (auto [before, after] : cases) {
         state = ShopState();
         state.setText(Field::nink, before);
@@ -81,9 +82,13 @@ TEST_F(DayEndTest, NeglectPenaltiesFireBelowMinusFifty) {
          "0"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("sd ") + c.sd + ", td " + c.td + ", bd " + c.bd);
         state = ShopState();
         world = ScriptedWorld();
-        setFields(state, {{Field::sd, c.sd}, {Field::td, c.td}, {Field::bd, c.bd}, {Field::itks, "1"},
+        setFields(state, {{Field::sd, c.sd},
+                          {Field::td, c.td},
+                          {Field::bd, c.bd},
+                          {Field::itks, "1"},
                           {Field::nink, "-1000"}});
         endDayWith(c.r1, c.r2);
         EXPECT_EQ(world.seen, c.seen) << c.sd << " " << c.td << " " << c.bd;
@@ -132,7 +137,7 @@ TEST_F(DayEndTest, GoodsSoldAndIncome) {
     };
     // Levels after the day: sd 60, td 60, bd 60 (draws 0, 0, bd 100 - 40).
     const Case cases[] = {
-        {"0", "1000", "0", "80", "2430", "920", "0", false},    // 180 - 100 for the heirloom
+        {"0", "1000", "0", "80", "2430", "920", "0", false}, // 180 - 100 for the heirloom
         {"1", "1000", "0", "180", "3030", "820", "0", false},
         {"0", "1000", "-80.5", "0", "1950", "1000", "-80.5", false}, // -0.5 floored to 0
         {"0", "1000", "-79.5", "0", "1950", "1000", "-79.5", false}, // 0.5 below 1 floored to 0
@@ -142,23 +147,32 @@ TEST_F(DayEndTest, GoodsSoldAndIncome) {
         {"1", "0.5", "0", "180", "1950", "0", "-40", true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("itks ") + c.itks + ", sys " + c.sys + ", nink " + c.nink);
         state = ShopState();
         world = ScriptedWorld();
-        setFields(state, {{Field::sd, "60"}, {Field::td, "60"}, {Field::bd, "100"}, {Field::itks, c.itks},
-                          {Field::sys, c.sys}, {Field::nink, c.nink}});
+        setFields(state, {{Field::sd, "60"},
+                          {Field::td, "60"},
+                          {Field::bd, "100"},
+                          {Field::itks, c.itks},
+                          {Field::sys, c.sys},
+                          {Field::nink, c.nink}});
         endDayWith(0, 0);
-        EXPECT_EQ(state.text(Field::rks), c.rks) << c.itks << " " << c.sys << " " << c.nink;
+        EXPECT_EQ(state.text(Field::rks), c.rks);
         EXPECT_EQ(state.text(Field::kane), c.kane);
         EXPECT_EQ(state.text(Field::sys), c.sysAfter);
         EXPECT_EQ(state.text(Field::nink), c.ninkAfter);
-        EXPECT_EQ(world.messages(), c.outOfStockMessage ? std::vector<std::string>{outOfStock}
-                                                        : std::vector<std::string>{});
+        EXPECT_EQ(world.messages(),
+                  c.outOfStockMessage ? std::vector<std::string>{outOfStock} : std::vector<std::string>{});
     }
 }
 
 TEST_F(DayEndTest, NegativeStockBringsTheOutOfStockDayAfter) {
-    setFields(state, {{Field::sd, "60"}, {Field::td, "60"}, {Field::bd, "100"}, {Field::itks, "2"},
-                      {Field::sys, "5"}, {Field::nink, "-60"}});
+    setFields(state, {{Field::sd, "60"},
+                      {Field::td, "60"},
+                      {Field::bd, "100"},
+                      {Field::itks, "2"},
+                      {Field::sys, "5"},
+                      {Field::nink, "-60"}});
     endDayWith(0, 0);
     EXPECT_EQ(state.text(Field::kane), "2670");
     EXPECT_EQ(state.text(Field::sys), "-115");
@@ -172,11 +186,12 @@ TEST_F(DayEndTest, NegativeStockBringsTheOutOfStockDayAfter) {
 TEST_F(DayEndTest, BuyBackButtonAppearsPastFiftyThousand) {
     const std::pair<const char*, bool> cases[] = {{"50050", false}, {"50051", true}, {"50050.5", true}};
     for (auto [kane, shown] : cases) {
+        SCOPED_TRACE(std::string("kane ") + kane);
         state = ShopState();
         world = ScriptedWorld();
         setFields(state, {{Field::kane, kane}, {Field::itks, "2"}, {Field::sys, "0"}, {Field::tks, "1"}});
         endDayWith(0, 0);
-        EXPECT_EQ(world.isVisible(Control::kahok), shown) << kane;
+        EXPECT_EQ(world.isVisible(Control::kahok), shown);
         if (shown) {
             EXPECT_EQ(world.seen.front(), "show kahok");
         }

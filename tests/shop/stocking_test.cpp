@@ -24,9 +24,9 @@ TEST(StockUp, CountsAgainstTheLimitAndTheFunds) {
         const char* sysAfter;
     };
     const Case cases[] = {
-        {"500", {}, {}, "500", "1000"},                                 // not above 500: silent
-        {"500.5", {"10"}, {stockBox, "show syoh"}, "-49.5", "1010"},   // limit 600.1
-        {"2000", {"900"}, {stockBox, "show syoh"}, "-3000", "1900"},   // the limit itself
+        {"500", {}, {}, "500", "1000"},                              // not above 500: silent
+        {"500.5", {"10"}, {stockBox, "show syoh"}, "-49.5", "1010"}, // limit 600.1
+        {"2000", {"900"}, {stockBox, "show syoh"}, "-3000", "1900"}, // the limit itself
         {"2000", {"901"}, {stockBox, "message: 予算が足りそうにない"}, "2000", "1000"},
         {"2000", {"0"}, {stockBox, "show syoh"}, "1500", "1000"},
         {"2000", {"-100"}, {stockBox, "show syoh"}, "2000", "900"},
@@ -40,15 +40,16 @@ TEST(StockUp, CountsAgainstTheLimitAndTheFunds) {
         {"2000", {"1e999"}, {stockBox, "message: 数字を入力してください"}, "2000", "1000"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("kane ") + c.kane +
+                     (c.answers.empty() ? "" : ", answer \"" + c.answers[0] + "\""));
         ShopState state;
         ScriptedWorld world;
         state.setText(Field::kane, c.kane);
         world.answers.assign(c.answers.begin(), c.answers.end());
         stockUp(state, world);
-        const std::string label = std::string(c.kane) + (c.answers.empty() ? "" : " " + c.answers[0]);
-        EXPECT_EQ(world.seen, c.seen) << label;
-        EXPECT_EQ(state.text(Field::kane), c.kaneAfter) << label;
-        EXPECT_EQ(state.text(Field::sys), c.sysAfter) << label;
+        EXPECT_EQ(world.seen, c.seen);
+        EXPECT_EQ(state.text(Field::kane), c.kaneAfter);
+        EXPECT_EQ(state.text(Field::sys), c.sysAfter);
     }
 }
 
@@ -73,8 +74,8 @@ TEST(StockUp, HugeNegativeCountsSaturateAndStayReadable) {
     ScriptedWorld world;
     world.answers = {"-1e308"};
     stockUp(state, world);
-    EXPECT_TRUE(readNumber(state.text(Field::kane)).has_value() || valueOf(state.text(Field::kane)) > 0);
-    EXPECT_EQ(state.valueOf(Field::kane), std::numeric_limits<double>::max());
+    // The whole text reads back as the largest double.
+    EXPECT_EQ(readNumber(state.text(Field::kane)), std::numeric_limits<double>::max());
     EXPECT_TRUE(std::isfinite(state.valueOf(Field::sys)));
 }
 
@@ -120,21 +121,46 @@ INSTANTIATE_TEST_SUITE_P(
         SpecialCase{"cancelled", "2000", "1", {""}, {specialBox}, "2000", "0", "1", false},
         SpecialCase{"coffee", "2000", "1", {"コーヒー味"}, {specialBox, soldOut}, "2200", "30", "0", false},
         SpecialCase{"coffeeKanji", "2000", "1", {"珈琲味"}, {specialBox, soldOut}, "2200", "30", "0", false},
-        SpecialCase{"coffeeLong", "2000", "1", {"コーヒー味のやつ"}, {specialBox, soldOut}, "2200", "30", "0", false},
-        SpecialCase{"herbKana", "2000", "2", {"やくそう味の"}, {specialBox, soldOut}, "2200", "30", "0", false},
+        SpecialCase{
+            "coffeeLong", "2000", "1", {"コーヒー味のやつ"}, {specialBox, soldOut}, "2200", "30", "0", false},
+        SpecialCase{
+            "herbKana", "2000", "2", {"やくそう味の"}, {specialBox, soldOut}, "2200", "30", "0", false},
         SpecialCase{"fresh", "2000", "3", {"さわやかな味"}, {specialBox, soldOut}, "2200", "30", "0", false},
         SpecialCase{"chilli", "2000", "4", {"トウガラシ味"}, {specialBox, soldOut}, "2200", "30", "0", false},
         SpecialCase{"cheese", "2000", "5", {"チーズ味"}, {specialBox, soldOut}, "2200", "30", "0", false},
-        SpecialCase{"wrongFlavour", "2000", "5", {"コーヒー味"}, {specialBox, unsold}, "1000", "0", "5", false},
+        SpecialCase{
+            "wrongFlavour", "2000", "5", {"コーヒー味"}, {specialBox, unsold}, "1000", "0", "5", false},
         SpecialCase{"noDemand", "2000", "0", {"チーズ味"}, {specialBox, unsold}, "1000", "0", "0", false},
-        SpecialCase{"notNormalised", "2000", "5", {"チーズ味 "}, {specialBox, unsold}, "1000", "0", "5", false},
+        SpecialCase{
+            "notNormalised", "2000", "5", {"チーズ味 "}, {specialBox, unsold}, "1000", "0", "5", false},
         SpecialCase{"defaultAnswer", "2000", "5", {"味"}, {specialBox, unsold}, "1000", "0", "5", false},
-        SpecialCase{"sesame", "2000", "1", {"胡麻味"}, {specialBox, "message: 珈琲味の間違えだと思います。"}, "1000",
-                    "0", "1", false},
-        SpecialCase{"squareFunds", "3000", "0", {"桁外れにいい鯵味"}, {specialBox, "message: 異常なほど高く売れた。"},
-                    "4000000", "0", "0", true},
-        SpecialCase{"hugePopularity", "3000", "0", {"桁外れに印象に残る鯵味"},
-                    {specialBox, "message: 異常なほど人気が出た。"}, "2000", "1000", "0", true}),
+        SpecialCase{"sesame",
+                    "2000",
+                    "1",
+                    {"胡麻味"},
+                    {specialBox, "message: 珈琲味の間違えだと思います。"},
+                    "1000",
+                    "0",
+                    "1",
+                    false},
+        SpecialCase{"squareFunds",
+                    "3000",
+                    "0",
+                    {"桁外れにいい鯵味"},
+                    {specialBox, "message: 異常なほど高く売れた。"},
+                    "4000000",
+                    "0",
+                    "0",
+                    true},
+        SpecialCase{"hugePopularity",
+                    "3000",
+                    "0",
+                    {"桁外れに印象に残る鯵味"},
+                    {specialBox, "message: 異常なほど人気が出た。"},
+                    "2000",
+                    "1000",
+                    "0",
+                    true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpecialStock, RightFlavourTwiceSellsOutOnce) {
@@ -151,7 +177,8 @@ TEST(SpecialStock, RightFlavourTwiceSellsOutOnce) {
 TEST(SpecialStock, RepeatedSquaringSaturatesAtTheLargestFunds) {
     ShopState state;
     ScriptedWorld world;
-    for (int i = 0; i < 12; ++i) world.answers.push_back("桁外れにいい鯵味");
+    for (int i = 0; i < 12; ++i)
+        world.answers.push_back("桁外れにいい鯵味");
     for (int i = 0; i < 12; ++i) {
         state.setText(Field::kane, state.text(Field::kane)); // each round trips through its text
         specialStock(state, world);

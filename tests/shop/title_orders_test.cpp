@@ -28,6 +28,7 @@ TEST(TitleOrders, DifficultySetsPopularityWithItsMessages) {
          {changed, "あと、この難易度ではテストしていません", changed}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(&c - cases));
         ShopState state;
         ScriptedWorld world;
         for (Difficulty d : c.picks)
@@ -65,6 +66,7 @@ TEST(TitleOrders, NewGameDrawsLevelsThatSumToOneHundred) {
 TEST(TitleOrders, NewGameLevelsStayInRangeForAnyDraw) {
     for (int sd : {0, 49}) {
         for (int td : {0, 49}) {
+            SCOPED_TRACE("draws " + std::to_string(sd) + " and " + std::to_string(td));
             ShopState state;
             ScriptedWorld world;
             world.drawInts({{sd, 50}, {td, 50}});
