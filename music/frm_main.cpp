@@ -1,5 +1,8 @@
 #include "frm_main.h"
 
+#include <array>
+#include <charconv>
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +20,24 @@ namespace {
 constexpr Qt::WindowFlags musicWindowFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                              Qt::WindowDoesNotAcceptFocus;
+
+void appendNumber(QString& line, long long n) {
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+    line.append(QLatin1StringView(digits.data(), end - digits.data()));
+}
+
+// "ただいま", the milliseconds, "(ms)演奏中！(", the count, "回目)", made in one piece every millisecond.
+QString statusLine(std::int64_t elapsed, int playCount) {
+    QString line;
+    line.reserve(32);
+    line.append(u"ただいま");
+    appendNumber(line, elapsed);
+    line.append(u"(ms)演奏中！(");
+    appendNumber(line, playCount);
+    line.append(u"回目)");
+    return line;
+}
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
     auto* button = new QPushButton(text, parent);
@@ -45,6 +66,8 @@ FrmMain::FrmMain(ShopState& state, CommandStrings& commands, Clock& clock, QWidg
 
     lblTime_ = new QLabel(QStringLiteral("ただいま0ms演奏中！(1回目)"), this);
     lblTime_->setObjectName(QStringLiteral("lblTime"));
+    // Written every millisecond: never looked at for markup.
+    lblTime_->setTextFormat(Qt::PlainText);
     lblTime_->setAlignment(Qt::AlignCenter);
     lblTime_->setGeometry(twipsRect(360, 1320, 2295, 180));
     lblTime_->adjustSize();
@@ -75,13 +98,14 @@ void FrmMain::tick() {
 
     if (music_.playing == 1) music_.nowTick = now();
 
-    const QString status = QStringLiteral("ただいま") + QString::number(music_.nowTick - music_.startTick) +
-                           QStringLiteral("(ms)演奏中！(") + QString::number(music_.playCount) +
-                           QStringLiteral("回目)");
-    if (status != lblTime_->text()) {
+    const std::int64_t elapsed = music_.nowTick - music_.startTick;
+    if (!shown_ || shown_->elapsed != elapsed || shown_->playCount != music_.playCount) {
+        shown_ = ShownStatus{elapsed, music_.playCount};
+        const QString status = statusLine(elapsed, music_.playCount);
         // The text changes every millisecond; its size only when it gains or loses a character.
         const bool resize = status.size() != lblTime_->text().size();
         lblTime_->setText(status);
+        ++statusChanges_;
         if (resize) lblTime_->adjustSize();
     }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "clock.h"
@@ -24,8 +26,9 @@ class FrmMain : public QWidget {
     FrmMain(ShopState& state, CommandStrings& commands, Clock& clock, QWidget* parent = nullptr);
 
     const MusicState& music() const { return music_; }
-    // The status line the shop window mirrors into ot.
+    // The status line the shop window mirrors into ot, and how many times it has changed.
     QString statusText() const;
+    std::uint64_t statusChanges() const { return statusChanges_; }
 
     // One beat of Timer1: loop, clock, status line, requests 1 to 3, then the stop.
     void tick();
@@ -49,6 +52,13 @@ class FrmMain : public QWidget {
     QPushButton* cmdPlay_;
     QLabel* lblTime_;
     QTimer timer1_;
+    // What the status line shows, once a tick has written it.
+    struct ShownStatus {
+        std::int64_t elapsed;
+        int playCount;
+    };
+    std::optional<ShownStatus> shown_;
+    std::uint64_t statusChanges_ = 0;
 };
 
 } // namespace pantrino

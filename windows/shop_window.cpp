@@ -27,11 +27,14 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
     for (const auto& info : fieldTable) {
         QLabel* label = controls_.label(info.field);
         fieldLabels_[static_cast<std::size_t>(info.field)] = label;
-        if (label) showFieldText(*label, QString::fromStdString(state_.text(info.field)));
+        if (!label) continue;
+        // A field's text is never markup, and ot is written every millisecond.
+        label->setTextFormat(Qt::PlainText);
+        showFieldText(*label, QString::fromStdString(state_.text(info.field)));
     }
     state_.addListener([this](Field f, const std::string& text) {
         if (QLabel* label = fieldLabels_[static_cast<std::size_t>(f)])
-            showFieldText(*label, QString::fromStdString(text));
+            showFieldText(*label, f == Field::ot && mirroring_ ? *mirroring_ : QString::fromStdString(text));
     });
 
     registry_.add(Control::F1, this);
@@ -74,8 +77,14 @@ void ShopWindow::tick() {
         music_ = std::make_unique<FrmMain>(state_, services_.commands, services_.clock);
         registry_.add(Control::frmMain, music_.get());
     }
-    const std::string status = music_->statusText().toStdString();
-    if (status != state_.text(Field::ot)) state_.setText(Field::ot, status);
+    // Only the mirror writes ot: it copies the line when the line has changed, converted once, and the ot
+    // label takes the line as it came.
+    if (mirrored_ && *mirrored_ == music_->statusChanges()) return;
+    mirrored_ = music_->statusChanges();
+    const QString status = music_->statusText();
+    mirroring_ = &status;
+    state_.setText(Field::ot, status.toStdString());
+    mirroring_ = nullptr;
 }
 
 void ShopWindow::click(Control c) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include <QLabel>
@@ -55,6 +57,9 @@ class ShopWindow : public QWidget {
     // The one world of the rules, whichever window starts them.
     std::unique_ptr<World> world_;
     std::unique_ptr<FrmMain> music_;
+    std::optional<std::uint64_t>
+        mirrored_;                       // the music window's status changes, as the mirror last copied them
+    const QString* mirroring_ = nullptr; // the line being copied into ot
     std::unique_ptr<TitleWindow> title_;
     QTimer timer1_;
 };
