@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -90,9 +91,17 @@ class Output : public InTuneFolder {
                               "--load=module-null-sink sink_name=null",
                               protocol.c_str(),
                               nullptr};
-        if (::posix_spawnp(&server_, "pulseaudio", nullptr, nullptr, const_cast<char**>(argv), envp.data()) !=
-            0)
-            return false;
+        // Its own output away from the test's, and its end with the test's even when the test dies.
+        server_ = ::fork();
+        if (server_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, 1);
+            ::dup2(quiet, 2);
+            ::execvpe("pulseaudio", const_cast<char**>(argv), envp.data());
+            ::_exit(127);
+        }
+        if (server_ < 0) return false;
         for (int i = 0; i < 400 && !fs::exists(socket_); ++i)
             std::this_thread::sleep_for(50ms);
         return fs::exists(socket_);
