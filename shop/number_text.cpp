@@ -107,10 +107,6 @@ std::optional<double> leadingWhole(std::string_view s) {
     return negative ? -v : v; // "-0" reads as -0, as the general reading has it
 }
 
-bool isWhole(double value) {
-    return std::abs(value) < wholeBound && std::trunc(value) == value;
-}
-
 } // namespace
 
 double valueOf(std::string_view text) {
@@ -128,19 +124,22 @@ NumberText numberText(double value) {
     NumberText written;
     char* const first = written.chars.data();
     char* const last = first + written.chars.size();
-    if (std::isnan(value) || value == 0) { // also -0
+    // Whole numbers first: nearly every number the rules write. Their text reads back as the number itself,
+    // and -0 as 0.
+    if (std::abs(value) < wholeBound) {
+        const auto whole = static_cast<long long>(value);
+        if (static_cast<double>(whole) == value) {
+            written.length = static_cast<std::uint8_t>(std::to_chars(first, last, whole).ptr - first);
+            written.value = static_cast<double>(whole);
+            return written;
+        }
+    }
+    if (std::isnan(value)) {
         *first = '0';
         written.length = 1;
-        return written; // 0 reads back as 0
-    }
-    if (std::isinf(value)) value = value > 0 ? largest : -largest;
-    if (isWhole(value)) {
-        // A whole number's text reads back as the number itself.
-        written.length =
-            static_cast<std::uint8_t>(std::to_chars(first, last, static_cast<long long>(value)).ptr - first);
-        written.value = value;
         return written;
     }
+    if (std::isinf(value)) value = value > 0 ? largest : -largest;
     written.length = static_cast<std::uint8_t>(std::to_chars(first, last, value).ptr - first);
     written.value = valueOf(written.text());
     return written;
