@@ -1,5 +1,8 @@
 # Thin wrapper over the CMake presets; see README.md.
 JOBS ?= $(shell nproc)
+# GCC 12's ThreadSanitizer cannot map its shadow memory on kernels with more address randomisation
+# (vm.mmap_rnd_bits 32); its tests run without randomisation where the system lets us turn it off.
+NO_ASLR := $(shell setarch "$$(uname -m)" -R true 2>/dev/null && echo setarch "$$(uname -m)" -R)
 
 .PHONY: run test deb deps test-deps deb-deps build-game build build-sanitize build-tsan clean
 
@@ -10,7 +13,7 @@ run: deps build-game
 test: test-deps build build-sanitize build-tsan
 	ctest --preset default -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
-	ctest --preset tsan -j $(JOBS)
+	$(NO_ASLR) ctest --preset tsan -j $(JOBS)
 
 # build/pantrino_<version>_<arch>.deb, built with Debian's flags and all its hardening, and checked by lintian.
 deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all

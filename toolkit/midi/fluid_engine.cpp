@@ -32,7 +32,7 @@ struct Output {
 // In order of preference. FluidSynth 2.3's PulseAudio output takes one period as its whole buffer and
 // ignores the count: 4096 frames are 93 ms, and its thread wakes 11 times a second. ALSA keeps four
 // periods of 1024. Not sdl2: it cannot render through our callback. Never the file driver.
-constexpr Output outputs[] = {{"pulseaudio", 4096, 1}, {"alsa", 1024, 4}};
+constexpr Output outputs[] = {{"pulseaudio", 4096, 2}, {"alsa", 1024, 4}};
 
 // ALSA prints its own lines when there is no sound card, past FluidSynth's log.
 using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
