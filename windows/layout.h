@@ -58,6 +58,8 @@ struct ControlRow {
     bool shown;
     int tab; // buttons: focus order; -1 otherwise
     Look look;
+    // Pictures and shapes: what a screen reader says they show. Buttons and labels say their content.
+    std::string_view spoken = {};
     Order order = nullptr; // buttons and pictures: what a click starts; null for nothing
 };
 

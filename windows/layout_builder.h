@@ -35,7 +35,8 @@ class WindowControls {
     std::map<Field, QLabel*> labels_;
 };
 
-// Makes the window's controls from its layout: places, stacking, visibility, captions, fonts, tab order.
+// Makes the window's controls from its layout: places, stacking, visibility, captions, fonts, tab order,
+// what a screen reader says of each picture.
 // onClick is called with the control of a clicked button or picture.
 WindowControls buildLayout(QWidget& window, const WindowLayout& layout, std::function<void(Control)> onClick);
 

@@ -10,7 +10,6 @@
 #include "game_end.h"
 #include "keyboard.h"
 #include "qt_dialogs.h"
-#include "spoken_names.h"
 #include "title_window.h"
 #include "twips.h"
 
@@ -19,7 +18,6 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
     setObjectName(QStringLiteral("F1"));
     const WindowLayout& layout = shopWindowLayout();
     controls_ = buildLayout(*this, layout, [this](Control c) { click(c); });
-    nameThePictures(*this);
     setFixedSize(twipsSize(layout.clientWidth, layout.clientHeight));
 
     // Every label named for a field shows that field and follows every write; those on the board fit it.

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 
 #include "keyboard.h"
-#include "spoken_names.h"
 #include "twips.h"
 
 namespace pantrino {
@@ -14,7 +13,6 @@ TitleWindow::TitleWindow(ShopState& state, World& world, GameServices& services,
     setObjectName(QStringLiteral("f0"));
     const WindowLayout& layout = titleWindowLayout();
     controls_ = buildLayout(*this, layout, [this](Control c) { click(c); });
-    nameThePictures(*this);
     // The client area at its place; the frame stays resizable, so that the tricks button can be reached.
     setGeometry(QRect(twipsPoint(2610, 2850), twipsSize(layout.clientWidth, layout.clientHeight)));
     registry.add(Control::f0, this);

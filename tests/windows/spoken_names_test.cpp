@@ -27,10 +27,14 @@ TEST(SpokenNames, EveryPictureSaysWhatItShows) {
     QStringList names;
     for (auto [window, layout] : windows)
         for (const ControlRow& row : layout->controls) {
-            if (row.kind != Kind::picture && row.kind != Kind::shape) continue;
             SCOPED_TRACE(std::string(row.key.name));
-            auto* picture = window->findChild<QWidget*>(QString::fromUtf8(row.key.name.data(), row.key.name.size()),
-                                                        Qt::FindDirectChildrenOnly);
+            // Buttons and labels say their content: a name given them would go unread.
+            if (row.kind != Kind::picture && row.kind != Kind::shape) {
+                EXPECT_TRUE(row.spoken.empty());
+                continue;
+            }
+            auto* picture = window->findChild<QWidget*>(
+                QString::fromUtf8(row.key.name.data(), row.key.name.size()), Qt::FindDirectChildrenOnly);
             ASSERT_NE(picture, nullptr);
             EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
             // In Japanese, not the control's or the picture file's name.

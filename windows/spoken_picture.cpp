@@ -1,6 +1,4 @@
-#include "spoken_names.h"
-
-#include <string_view>
+#include "spoken_picture.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,30 +7,6 @@
 
 namespace pantrino {
 namespace {
-
-struct SpokenName {
-    std::string_view window, control, name;
-};
-
-constexpr SpokenName spokenNames[] = {
-    {"f0", "Image1", "六色の味の箱が並ぶ棚"},
-    {"F1", "th", "壊された看板"},
-    {"F1", "sh", "汚れの怪物"},
-    {"F1", "bh", "悪霊の怪物"},
-    {"F1", "bp", "悪霊退治"},
-    {"F1", "kahou", "家宝の剣"},
-    {"F1", "Shape1", "剣掛け"},
-    {"F1", "Shape2", "剣掛け"},
-    {"F1", "syoh", "仕入れた品物"},
-    {"F1", "hako", "意見箱"},
-    {"F1", "tsp", "特殊仕入れの品物"},
-    {"F1", "sp", "清掃"},
-    {"F1", "tp", "塗りたての看板"},
-    {"F1", "Image4", "額縁"},
-    {"F1", "Image3", "状況板"},
-    {"F1", "Image2", "注文の板"},
-    {"F1", "Image1", "店の正面"},
-};
 
 constexpr char pictureMark[] = "spokenAsPicture";
 
@@ -64,23 +38,14 @@ QAccessibleInterface* pictureInterface(const QString&, QObject* object) {
     return new SpokenPicture(static_cast<QWidget*>(object));
 }
 
-QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 } // namespace
 
-void nameThePictures(QWidget& window) {
+void speakAsPicture(QWidget& picture, const QString& shows) {
     static const bool factoryInstalled = (QAccessible::installFactory(pictureInterface), true);
     (void)factoryInstalled;
-    for (const SpokenName& row : spokenNames) {
-        if (window.objectName() != q(row.window)) continue;
-        if (auto* control = window.findChild<QWidget*>(q(row.control), Qt::FindDirectChildrenOnly)) {
-            // Marked first: naming it makes its interface.
-            control->setProperty(pictureMark, true);
-            control->setAccessibleName(q(row.name));
-        }
-    }
+    // Marked first: naming it makes its interface.
+    picture.setProperty(pictureMark, true);
+    picture.setAccessibleName(shows);
 }
 
 } // namespace pantrino
