@@ -12,6 +12,7 @@
 
 #include "fake_clock.h"
 #include "recording_commands.h"
+#include "tune_code.h"
 
 namespace pantrino {
 namespace {
@@ -58,8 +59,8 @@ class MusicWindow : public ::testing::Test {
         window->tick();
     }
     // What requestTune does through the world.
-    void request(int code) {
-        state.set(Field::oh, code);
+    void request(TuneCode code) {
+        state.set(Field::oh, static_cast<int>(code));
         window->show();
     }
     // Runs the main tune up to its restart, so that playCount is 2.
@@ -110,10 +111,10 @@ TEST_F(MusicWindow, StatusLineCountsMillisecondsFromTheClockNotFromTicks) {
 
 struct RequestCase {
     const char* name;
-    int code;
+    TuneCode code;
     bool requested; // written by requestTune, which also shows the window
     Commands sent;
-    std::string ohAfter;
+    TuneCode ohAfter;
     bool visibleAfter;
     int playCountAfter;
     int playingAfter;
@@ -122,33 +123,36 @@ struct RequestCase {
 // Each case starts with the main tune looped once (playCount 2), so that a request that wrongly
 // touches playCount shows.
 TEST_F(MusicWindow, ServesEachRequestOnItsNextTick) {
+    // No TuneCode is 4: a code the window does not know, left in oh while the music plays on.
+    constexpr auto unknownCode = static_cast<TuneCode>(4);
     const std::vector<RequestCase> cases = {
-        {"nothing", 0, false, {}, "0", false, 2, 1},
-        {"unknown code", 4, false, {}, "4", false, 2, 1},
-        {"main tune", 1, true, startOf("01NATSUNOKOMACHI.mid"), "0", false, 2, 1},
-        {"forced sale", 2, true, startOf("sinden.mid"), "0", false, 2, 1},
-        {"buy-back", 3, true, startOf("01happyhip.mid"), "0", false, 2, 1},
-        {"stop", 6, true, {close}, "6", true, 1, 0},
+        {"nothing", TuneCode::none, false, {}, TuneCode::none, false, 2, 1},
+        {"unknown code", unknownCode, false, {}, unknownCode, false, 2, 1},
+        {"main tune", TuneCode::main, true, startOf("01NATSUNOKOMACHI.mid"), TuneCode::none, false, 2, 1},
+        {"forced sale", TuneCode::forcedSale, true, startOf("sinden.mid"), TuneCode::none, false, 2, 1},
+        {"buy-back", TuneCode::buyBack, true, startOf("01happyhip.mid"), TuneCode::none, false, 2, 1},
+        {"stop", TuneCode::stop, true, {close}, TuneCode::stop, true, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        state.set(Field::oh, 0);
+        state.clearTuneRequest();
         make();
         loopOnce();
         commands.take();
         if (c.requested)
             request(c.code);
         else
-            state.set(Field::oh, c.code);
+            state.set(Field::oh, static_cast<int>(c.code));
         EXPECT_EQ(window->isVisible(), c.requested);
 
         tickAfter(40);
         EXPECT_EQ(commands.take(), c.sent);
-        EXPECT_EQ(state.text(Field::oh), c.ohAfter);
+        EXPECT_TRUE(state.tuneRequested(c.ohAfter)) << state.text(Field::oh);
         EXPECT_EQ(window->isVisible(), c.visibleAfter);
         EXPECT_EQ(window->music().playCount, c.playCountAfter);
         EXPECT_EQ(window->music().playing, c.playingAfter);
-        if (c.code >= 1 && c.code <= 3) {
+        // A tune started now.
+        if (!c.sent.empty() && c.sent.back() == play) {
             EXPECT_EQ(window->music().startTick, now());
         }
     }
@@ -156,12 +160,12 @@ TEST_F(MusicWindow, ServesEachRequestOnItsNextTick) {
 
 TEST_F(MusicWindow, StopRequestStaysInOhAndKeepsTheMusicClosed) {
     make();
-    request(6);
+    request(TuneCode::stop);
     tickAfter(10);
     commands.take();
     tickAfter(10);
     EXPECT_EQ(commands.take(), Commands{close});
-    EXPECT_EQ(state.text(Field::oh), "6");
+    EXPECT_TRUE(state.tuneRequested(TuneCode::stop)) << state.text(Field::oh);
     EXPECT_EQ(window->music().startTick, 0);
     EXPECT_EQ(window->music().nowTick, 0);
 }
@@ -183,7 +187,7 @@ TEST_F(MusicWindow, MainTuneReturnsWhenItsTimeIsUpWhicheverTuneIsPlaying) {
         SCOPED_TRACE(c.name);
         make();
         tickAfter(5);
-        request(2);
+        request(TuneCode::forcedSale);
         tickAfter(5);
         ASSERT_EQ(commands.take().back(), play);
         const std::int64_t saleStart = now();
@@ -222,15 +226,15 @@ TEST_F(MusicWindow, NoRestartWhileNowTickIsStillUnset) {
          }},
         {"request after the stop request",
          [](MusicWindow& t) {
-             t.request(6);
+             t.request(TuneCode::stop);
              t.tickAfter(7);
-             t.request(1);
+             t.request(TuneCode::main);
              t.tickAfter(7);
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        state.set(Field::oh, 0);
+        state.clearTuneRequest();
         make();
         c.start(*this);
         commands.take();
@@ -252,13 +256,13 @@ TEST_F(MusicWindow, AfterAStopTheStatusLineShowsNoTimeAndTheFirstRound) {
         {"stop button", [](MusicWindow& t) { t.clickButton("cmdStop"); }},
         {"game end",
          [](MusicWindow& t) {
-             t.request(6);
+             t.request(TuneCode::stop);
              t.tickAfter(1);
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        state.set(Field::oh, 0);
+        state.clearTuneRequest();
         make();
         loopOnce();
         tickAfter(900);
@@ -268,7 +272,7 @@ TEST_F(MusicWindow, AfterAStopTheStatusLineShowsNoTimeAndTheFirstRound) {
         EXPECT_EQ(window->music().playing, 0);
         EXPECT_EQ(window->music().playCount, 1);
 
-        state.set(Field::oh, 0);
+        state.clearTuneRequest();
         tickAfter(5000);
         EXPECT_EQ(window->statusText(), QStringLiteral("ただいま0(ms)演奏中！(1回目)"));
         tickAfter(mainTuneLength);
@@ -292,7 +296,7 @@ TEST_F(MusicWindow, PlayButtonStartsTheMainTuneAfresh) {
 
 TEST_F(MusicWindow, ClosingTheWindowClosesTheDevice) {
     make();
-    request(1);
+    request(TuneCode::main);
     commands.take();
     window->close();
     EXPECT_EQ(commands.take(), Commands{close});
