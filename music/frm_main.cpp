@@ -66,8 +66,10 @@ FrmMain::FrmMain(ShopState& state, CommandStrings& commands, Clock& clock, QWidg
 
     lblTime_ = new QLabel(QStringLiteral("ただいま0ms演奏中！(1回目)"), this);
     lblTime_->setObjectName(QStringLiteral("lblTime"));
-    // Written every millisecond: never looked at for markup.
+    // Written every millisecond: never looked at for markup, and named once for screen readers, which would
+    // otherwise be told of a new name a thousand times a second.
     lblTime_->setTextFormat(Qt::PlainText);
+    lblTime_->setAccessibleName(QStringLiteral("演奏状況"));
     lblTime_->setAlignment(Qt::AlignCenter);
     lblTime_->setGeometry(twipsRect(360, 1320, 2295, 180));
     lblTime_->adjustSize();

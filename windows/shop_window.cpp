@@ -26,8 +26,10 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
         QLabel* label = controls_.label(info.field);
         fieldLabels_[static_cast<std::size_t>(info.field)] = label;
         if (!label) continue;
-        // A field's text is never markup, and ot is written every millisecond.
+        // A field's text is never markup, and ot is written every millisecond: named once for screen
+        // readers, as the status line it mirrors is, rather than told a new name at each write.
         label->setTextFormat(Qt::PlainText);
+        if (info.field == Field::ot) label->setAccessibleName(QStringLiteral("演奏状況"));
         showFieldText(*label, QString::fromStdString(state_.text(info.field)));
     }
     state_.addListener([this](Field f, const std::string& text) {
