@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <string_view>
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -21,23 +22,43 @@ constexpr Qt::WindowFlags musicWindowFlags = Qt::Tool | Qt::CustomizeWindowHint 
                                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                              Qt::WindowDoesNotAcceptFocus;
 
-void appendNumber(QString& line, long long n) {
-    std::array<char, 24> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
-    line.append(QLatin1StringView(digits.data(), end - digits.data()));
-}
+// A line of Char written in place: char16_t for the label, char for the UTF-8 copy the shop mirrors into ot.
+template <typename Char> class LineWriter {
+  public:
+    void put(std::basic_string_view<Char> part) {
+        for (Char c : part)
+            push(c);
+    }
+    void put(long long n) {
+        std::array<char, 24> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+        for (const char* d = digits.data(); d != end; ++d)
+            push(static_cast<Char>(*d));
+    }
+    std::basic_string_view<Char> line() const { return {line_.data(), size_}; }
 
-// "ただいま", the milliseconds, "(ms)演奏中！(", the count, "回目)", made in one piece every millisecond.
-QString statusLine(std::int64_t elapsed, int playCount) {
-    QString line;
-    line.reserve(32);
-    line.append(u"ただいま");
-    appendNumber(line, elapsed);
-    line.append(u"(ms)演奏中！(");
-    appendNumber(line, playCount);
-    line.append(u"回目)");
-    return line;
+  private:
+    void push(Char c) {
+        if (size_ < line_.size()) line_[size_++] = c;
+    }
+    std::array<Char, 64> line_{};
+    std::size_t size_ = 0;
+};
+
+// "ただいま", the milliseconds, "(ms)演奏中！(", the count, "回目)", joined with nothing between them.
+template <typename Char>
+LineWriter<Char> statusLine(const std::array<std::basic_string_view<Char>, 3>& parts, std::int64_t elapsed,
+                            int playCount) {
+    LineWriter<Char> w;
+    w.put(parts[0]);
+    w.put(elapsed);
+    w.put(parts[1]);
+    w.put(playCount);
+    w.put(parts[2]);
+    return w;
 }
+constexpr std::array<std::u16string_view, 3> statusParts{u"ただいま", u"(ms)演奏中！(", u"回目)"};
+constexpr std::array<std::string_view, 3> statusPartsUtf8{"ただいま", "(ms)演奏中！(", "回目)"};
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
     auto* button = new QPushButton(text, parent);
@@ -64,7 +85,7 @@ FrmMain::FrmMain(ShopState& state, CommandStrings& commands, Clock& clock, QWidg
     connect(cmdPlay_, &QPushButton::clicked, this, &FrmMain::clickPlay);
     connect(cmdStop_, &QPushButton::clicked, this, &FrmMain::clickStop);
 
-    lblTime_ = new QLabel(QStringLiteral("ただいま0ms演奏中！(1回目)"), this);
+    lblTime_ = new QLabel(QString::fromStdString(statusUtf8_), this);
     lblTime_->setObjectName(QStringLiteral("lblTime"));
     // Written every millisecond: never looked at for markup, and named once for screen readers, which would
     // otherwise be told of a new name a thousand times a second.
@@ -103,7 +124,10 @@ void FrmMain::tick() {
     const std::int64_t elapsed = music_.nowTick - music_.startTick;
     if (!shown_ || shown_->elapsed != elapsed || shown_->playCount != music_.playCount) {
         shown_ = ShownStatus{elapsed, music_.playCount};
-        const QString status = statusLine(elapsed, music_.playCount);
+        const auto line = statusLine(statusParts, elapsed, music_.playCount).line();
+        const QString status(reinterpret_cast<const QChar*>(line.data()),
+                             static_cast<qsizetype>(line.size()));
+        statusUtf8_ = statusLine(statusPartsUtf8, elapsed, music_.playCount).line();
         // The text changes every millisecond; its size only when it gains or loses a character.
         const bool resize = status.size() != lblTime_->text().size();
         lblTime_->setText(status);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "clock.h"
@@ -28,6 +29,7 @@ class FrmMain : public QWidget {
     const MusicState& music() const { return music_; }
     // The status line the shop window mirrors into ot, and how many times it has changed.
     QString statusText() const;
+    const std::string& statusUtf8() const { return statusUtf8_; }
     std::uint64_t statusChanges() const { return statusChanges_; }
 
     // One beat of Timer1: loop, clock, status line, requests 1 to 3, then the stop.
@@ -59,6 +61,7 @@ class FrmMain : public QWidget {
     };
     std::optional<ShownStatus> shown_;
     std::uint64_t statusChanges_ = 0;
+    std::string statusUtf8_ = "ただいま0ms演奏中！(1回目)"; // the status line in UTF-8, made beside it
 };
 
 } // namespace pantrino

@@ -77,13 +77,13 @@ void ShopWindow::tick() {
         music_ = std::make_unique<FrmMain>(state_, services_.commands, services_.clock);
         registry_.add(Control::frmMain, music_.get());
     }
-    // Only the mirror writes ot: it copies the line when the line has changed, converted once, and the ot
-    // label takes the line as it came.
+    // Only the mirror writes ot: it copies the line when the line has changed, in the UTF-8 the music window
+    // made beside it, and the ot label takes the line as it came.
     if (mirrored_ && *mirrored_ == music_->statusChanges()) return;
     mirrored_ = music_->statusChanges();
     const QString status = music_->statusText();
     mirroring_ = &status;
-    state_.setText(Field::ot, status.toStdString());
+    state_.setText(Field::ot, music_->statusUtf8());
     mirroring_ = nullptr;
 }
 

@@ -80,6 +80,7 @@ TEST_F(MusicWindow, IsMadeHiddenAtItsPlacePlayingTheMainTune) {
     EXPECT_EQ(window->music().playing, 1);
     EXPECT_EQ(window->music().startTick, now());
     EXPECT_EQ(window->statusText(), QStringLiteral("ただいま0ms演奏中！(1回目)"));
+    EXPECT_EQ(window->statusUtf8(), window->statusText().toStdString());
 
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("formusic"));
@@ -102,10 +103,12 @@ TEST_F(MusicWindow, StatusLineCountsMillisecondsFromTheClockNotFromTicks) {
     make();
     tickAfter(0);
     EXPECT_EQ(window->statusText(), QStringLiteral("ただいま0(ms)演奏中！(1回目)"));
+    EXPECT_EQ(window->statusUtf8(), window->statusText().toStdString());
     for (int i = 0; i < 3; ++i)
         window->tick();
     tickAfter(1234);
     EXPECT_EQ(window->statusText(), QStringLiteral("ただいま1234(ms)演奏中！(1回目)"));
+    EXPECT_EQ(window->statusUtf8(), window->statusText().toStdString());
     EXPECT_EQ(commands.take(), startOf("01NATSUNOKOMACHI.mid"));
 }
 
@@ -201,6 +204,7 @@ TEST_F(MusicWindow, MainTuneReturnsWhenItsTimeIsUpWhicheverTuneIsPlaying) {
             EXPECT_EQ(window->music().startTick, now());
             window->tick();
             EXPECT_EQ(window->statusText(), QStringLiteral("ただいま0(ms)演奏中！(2回目)"));
+            EXPECT_EQ(window->statusUtf8(), window->statusText().toStdString());
         } else {
             EXPECT_TRUE(commands.take().empty());
             EXPECT_EQ(window->music().playCount, 1);
@@ -243,6 +247,7 @@ TEST_F(MusicWindow, NoRestartWhileNowTickIsStillUnset) {
         EXPECT_TRUE(commands.take().empty());
         EXPECT_EQ(window->music().playCount, 1);
         EXPECT_EQ(window->statusText(), QStringLiteral("ただいま6(ms)演奏中！(1回目)"));
+        EXPECT_EQ(window->statusUtf8(), window->statusText().toStdString());
     }
 }
 
@@ -275,6 +280,7 @@ TEST_F(MusicWindow, AfterAStopTheStatusLineShowsNoTimeAndTheFirstRound) {
         state.clearTuneRequest();
         tickAfter(5000);
         EXPECT_EQ(window->statusText(), QStringLiteral("ただいま0(ms)演奏中！(1回目)"));
+        EXPECT_EQ(window->statusUtf8(), window->statusText().toStdString());
         tickAfter(mainTuneLength);
         window->tick();
         EXPECT_TRUE(commands.take().empty());
@@ -292,6 +298,7 @@ TEST_F(MusicWindow, PlayButtonStartsTheMainTuneAfresh) {
     EXPECT_EQ(window->music().startTick, now());
     tickAfter(30);
     EXPECT_EQ(window->statusText(), QStringLiteral("ただいま30(ms)演奏中！(1回目)"));
+    EXPECT_EQ(window->statusUtf8(), window->statusText().toStdString());
 }
 
 TEST_F(MusicWindow, ClosingTheWindowClosesTheDevice) {
@@ -309,6 +316,7 @@ TEST_F(MusicWindow, GoesOnWhenTheDeviceFails) {
     EXPECT_EQ(window->music().playing, 1);
     tickAfter(20);
     EXPECT_EQ(window->statusText(), QStringLiteral("ただいま20(ms)演奏中！(1回目)"));
+    EXPECT_EQ(window->statusUtf8(), window->statusText().toStdString());
 }
 
 } // namespace
