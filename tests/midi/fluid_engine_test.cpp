@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "fluid_engine.h"
 #include "midi_test_support.h"
-#include "notation.h"
-#include "tune_programs.h"
 
 namespace pantrino {
 namespace {
@@ -184,27 +181,6 @@ TEST_F(Engine, theShippedTunesPlayAudiblyForTheirLength) {
         EXPECT_LE(lastHeard, tune.longest);
         EXPECT_GT(level.rms(), 4 * audible);
         EXPECT_LT(level.loudest, 1.0);
-    }
-}
-
-// Every instrument the shop's tunes select is loaded with the SoundFont, never by the audio thread.
-TEST(TunePrograms, holdEveryInstrumentTheShopsTunesSelect) {
-    std::set<std::pair<int, int>> pinned;
-    for (const auto& [bank, program] : tunePrograms)
-        pinned.emplace(bank, program);
-    for (const Tune& tune : {natsuNoKomachi(), sinden(), happyHip()}) {
-        SCOPED_TRACE(tune.file);
-        for (const auto& track : perform(tune).tracks)
-            for (const auto& event : track) {
-                const int kind = event.bytes[0] & 0xF0, channel = event.bytes[0] & 0x0F;
-                if (kind == 0xB0 && event.bytes[1] == 0) {
-                    EXPECT_EQ(event.bytes[2], 0) << "bank select";
-                }
-                if (kind == 0xC0) {
-                    EXPECT_TRUE(pinned.contains({channel == 9 ? 128 : 0, event.bytes[1]}))
-                        << "program " << int{event.bytes[1]} << " on channel " << channel + 1;
-                }
-            }
     }
 }
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "fluid_library.h"
-#include "tune_programs.h"
+#include "pinned_programs.h"
 
 namespace pantrino {
 
@@ -71,13 +71,14 @@ struct FluidEngine::Sound {
     enum class State { idle, loading, ready, silent } state = State::idle;
     bool ending = false, ended = false;
     bool muted = false;
-    TuneBytes pending; // played before the synthesizer was ready
+    TuneBytes pending; // to start once the synthesizer is ready and the tune's instruments are in
     const FluidLibrary* fluid = nullptr;
     fluid_synth_t* synth = nullptr;
     FluidPtr<fluid_player_t> player{nullptr, nullptr};
 
     void run();
-    bool loadSoundFont(const FluidLibrary& fluid, fluid_synth_t* synth);
+    int loadSoundFont(const FluidLibrary& fluid, fluid_synth_t* synth);
+    void serveTunes(std::unique_lock<std::mutex>& lock, PinnedPrograms& pinned);
     FluidPtr<fluid_audio_driver_t> openOutput(const FluidLibrary& fluid, fluid_settings_t* settings);
     void becomeSilent(const std::string& why);
 
@@ -102,7 +103,13 @@ void FluidEngine::Sound::run() {
     fluid.fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
     FluidPtr<fluid_synth_t> synth{fluid.new_fluid_synth(settings.get()), fluid.delete_fluid_synth};
     if (!synth) return becomeSilent("no music: FluidSynth could not make a synthesizer");
-    if (!loadSoundFont(fluid, synth.get())) return;
+    const int font = loadSoundFont(fluid, synth.get());
+    if (font == FLUID_FAILED) return;
+    // A SoundFont without one of them plays that part with what it has, as without pinning.
+    PinnedPrograms pinned([&fluid, synth = synth.get(), font](MidiProgram instrument, bool pin) {
+        (pin ? fluid.fluid_synth_pin_preset : fluid.fluid_synth_unpin_preset)(synth, font, instrument.bank,
+                                                                              instrument.program);
+    });
     FluidPtr<fluid_audio_driver_t> driver{nullptr, fluid.delete_fluid_audio_driver};
     if (!options.offline) {
         driver = openOutput(fluid, settings.get());
@@ -114,9 +121,8 @@ void FluidEngine::Sound::run() {
         this->fluid = &fluid;
         this->synth = synth.get();
         state = State::ready;
-        if (pending) startLocked(std::exchange(pending, {}));
         changed.notify_all();
-        changed.wait(lock, [this] { return ending; });
+        serveTunes(lock, pinned);
     }
     player.reset();
     this->synth = nullptr;
@@ -131,7 +137,25 @@ void FluidEngine::Sound::run() {
     changed.notify_all();
 }
 
-bool FluidEngine::Sound::loadSoundFont(const FluidLibrary& fluid, fluid_synth_t* synth) {
+// Until the end: each tune asked for starts once its instruments are in, loaded here with our lock let go,
+// so that neither the game nor the audio output waits for the disk meanwhile.
+void FluidEngine::Sound::serveTunes(std::unique_lock<std::mutex>& lock, PinnedPrograms& pinned) {
+    while (true) {
+        changed.wait(lock, [this] { return ending || pending; });
+        if (ending) return;
+        const TuneBytes tune = pending;
+        lock.unlock();
+        pinned.keepFor(programsOf(*tune));
+        lock.lock();
+        // Meanwhile another tune may have been asked for, or none.
+        if (pending != tune) continue;
+        pending.reset();
+        startLocked(tune);
+        changed.notify_all();
+    }
+}
+
+int FluidEngine::Sound::loadSoundFont(const FluidLibrary& fluid, fluid_synth_t* synth) {
     std::string tried;
     int font = FLUID_FAILED;
     {
@@ -146,12 +170,8 @@ bool FluidEngine::Sound::loadSoundFont(const FluidLibrary& fluid, fluid_synth_t*
     if (font == FLUID_FAILED) {
         becomeSilent("no music: no SoundFont could be loaded (tried " + (tried.empty() ? "none" : tried) +
                      ")");
-        return false;
     }
-    // A SoundFont without one of them plays that part with what it has, as without pinning.
-    for (const auto& [bank, program] : tunePrograms)
-        fluid.fluid_synth_pin_preset(synth, font, bank, program);
-    return true;
+    return font;
 }
 
 FluidPtr<fluid_audio_driver_t> FluidEngine::Sound::openOutput(const FluidLibrary& fluid,
@@ -194,7 +214,6 @@ void FluidEngine::Sound::becomeSilent(const std::string& why) {
 }
 
 void FluidEngine::Sound::startLocked(const TuneBytes& tune) {
-    stopLocked();
     FluidPtr<fluid_player_t> next{fluid->new_fluid_player(synth), fluid->delete_fluid_player};
     // The player copies the file, and reads it on its first tick in the sound thread.
     if (next && fluid->fluid_player_add_mem(next.get(), tune->data(), tune->size()) == FLUID_OK &&
@@ -203,6 +222,8 @@ void FluidEngine::Sound::startLocked(const TuneBytes& tune) {
 }
 
 void FluidEngine::Sound::stopLocked() {
+    // Nothing has sounded since the last reset: the synthesizer is left alone while the sound thread loads.
+    if (!player) return;
     player.reset(); // safe: the sound is rendered only under the lock
     // The reset lets the notes go into their release and clears the sustain pedal, controllers and programs
     // the tune left; the sounds-off after it cuts them. In the other order the reset brings the release back.
@@ -261,10 +282,10 @@ bool FluidEngine::silent() const {
 void FluidEngine::play(TuneBytes tune) {
     std::lock_guard lock(sound_->mutex);
     start();
-    if (sound_->state == Sound::State::ready)
-        sound_->startLocked(tune);
-    else if (sound_->state == Sound::State::loading)
-        sound_->pending = std::move(tune);
+    if (sound_->state == Sound::State::ready) sound_->stopLocked();
+    if (sound_->state == Sound::State::silent) return;
+    sound_->pending = std::move(tune);
+    sound_->changed.notify_all();
 }
 
 void FluidEngine::stop() {
@@ -287,7 +308,10 @@ std::vector<float> FluidEngine::render(double seconds) {
     std::unique_lock lock(sound_->mutex);
     if (!sound_->options.offline) return {};
     start();
-    sound_->changed.wait(lock, [this] { return sound_->state != Sound::State::loading; });
+    sound_->changed.wait(lock, [this] {
+        return sound_->state == Sound::State::silent ||
+               (sound_->state == Sound::State::ready && !sound_->pending);
+    });
     if (sound_->state != Sound::State::ready) return {};
     const auto frames = static_cast<std::size_t>(seconds * sampleRate + 0.5);
     std::vector<float> stereo(frames * 2);

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "midi_test_support.h"
+#include "notation.h"
+#include "pinned_programs.h"
+#include "tune_programs.h"
+
+namespace pantrino {
+namespace {
+
+using namespace testing;
+using Programs = std::vector<MidiProgram>;
+using Bytes = std::vector<std::uint8_t>;
+
+std::string describe(const Programs& programs) {
+    std::string text;
+    for (const auto& [bank, program] : programs)
+        text += " " + std::to_string(bank) + "/" + std::to_string(program);
+    return text;
+}
+
+Bytes shippedTune(const std::string& file) {
+    std::ifstream in(fs::path(PANTRINO_SOURCE_DIR) / "assets" / "music" / file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// What a tune's note table selects, read from its events rather than from the file's bytes.
+Programs selectedBy(const Tune& tune) {
+    std::set<MidiProgram> found;
+    for (const auto& track : perform(tune).tracks) {
+        int bank[16] = {};
+        for (const auto& event : track) {
+            const int kind = event.bytes[0] & 0xF0, channel = event.bytes[0] & 0x0F;
+            if (kind == 0xB0 && event.bytes[1] == 0 && channel != 9) bank[channel] = event.bytes[2];
+            if (kind == 0xC0) found.insert({channel == 9 ? 128 : bank[channel], event.bytes[1]});
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
+TEST(TunePrograms, ofEachShippedTuneAreWhatItsNoteTableSelects) {
+    for (const Tune& tune : {natsuNoKomachi(), sinden(), happyHip()}) {
+        SCOPED_TRACE(tune.file);
+        const Bytes bytes = shippedTune(tune.file);
+        ASSERT_FALSE(bytes.empty());
+        const Programs expected = selectedBy(tune);
+        EXPECT_GT(expected.size(), 3u);
+        EXPECT_EQ(describe(programsOf(bytes)), describe(expected));
+    }
+}
+
+// A format 0 file of one track holding these events, its length as said or as given.
+Bytes oneTrack(const Bytes& events, std::uint32_t length = 0) {
+    if (!length) length = static_cast<std::uint32_t>(events.size());
+    Bytes bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k'};
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<std::uint8_t>(length >> shift));
+    bytes.insert(bytes.end(), events.begin(), events.end());
+    return bytes;
+}
+
+TEST(TunePrograms, areReadAsFluidSynthSelectsThem) {
+    struct Case {
+        const char* name;
+        Bytes file;
+        Programs expected;
+    };
+    const Case cases[] = {
+        {"running status",
+         oneTrack({0x00, 0xC0, 5, 0x00, 6, 0x00, 0x90, 60, 100, 0x10, 60, 0}),
+         {{0, 5}, {0, 6}}},
+        {"a bank select's high byte, not its low",
+         oneTrack({0x00, 0xB1, 0, 8, 0x00, 0xB1, 32, 3, 0x00, 0xC1, 16}),
+         {{8, 16}}},
+        {"channel 10 plays the drum kits whatever the bank",
+         oneTrack({0x00, 0xB9, 0, 8, 0x00, 0xC9, 16}),
+         {{128, 16}}},
+        {"meta and system exclusive data are not events",
+         oneTrack({0x00, 0xFF, 0x01, 2, 0xC0, 7, 0x00, 0xF0, 2, 0xC0, 8, 0x83, 0x60, 0xC0, 3}),
+         {{0, 3}}},
+        {"cut short in an event", oneTrack({0x00, 0xC0, 5, 0x00, 0xB0, 0}), {{0, 5}}},
+        {"a track said to be longer than the file",
+         oneTrack({0x00, 0xC2, 9, 0x00, 0xFF, 0x2F}, 1000),
+         {{0, 9}}},
+        {"a byte no tune holds ends the track",
+         oneTrack({0x00, 0xC0, 5, 0x00, 7, 0x00, 0xF4, 0x00, 0xC0, 9}),
+         {{0, 5}, {0, 7}}},
+        {"not a MIDI file", {'R', 'I', 'F', 'F', 0, 0, 0}, {}},
+    };
+    for (const auto& [name, file, expected] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(describe(programsOf(file)), describe(expected));
+    }
+}
+
+// The pins as FluidSynth keeps them: a mark per instrument, not a count.
+struct FluidPins {
+    std::set<MidiProgram> pinned;
+    std::vector<std::pair<MidiProgram, bool>> calls;
+    PinnedPrograms programs{[this](MidiProgram program, bool pin) {
+        calls.emplace_back(program, pin);
+        if (pin)
+            pinned.insert(program);
+        else
+            pinned.erase(program);
+    }};
+};
+
+// Switching between the shipped tunes, and to one that selects the reset piano itself: after each switch
+// exactly the reset programs and the next tune's are kept, the last tune's others let go before any load.
+TEST(PinnedPrograms, keepOnlyTheResetProgramsAndTheNextTunes) {
+    const Programs piano{{0, 0}, {0, 16}};
+    const std::pair<const char*, Programs> tunes[] = {
+        {"01NATSUNOKOMACHI.mid", programsOf(shippedTune("01NATSUNOKOMACHI.mid"))},
+        {"sinden.mid", programsOf(shippedTune("sinden.mid"))},
+        {"piano and organ", piano},
+        {"01happyhip.mid", programsOf(shippedTune("01happyhip.mid"))},
+        {"01NATSUNOKOMACHI.mid again", programsOf(shippedTune("01NATSUNOKOMACHI.mid"))},
+        {"01NATSUNOKOMACHI.mid once more", programsOf(shippedTune("01NATSUNOKOMACHI.mid"))},
+    };
+    FluidPins fluid;
+    EXPECT_EQ(fluid.pinned, std::set(resetPrograms.begin(), resetPrograms.end()));
+    for (const auto& [name, programs] : tunes) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(programs.empty());
+        fluid.calls.clear();
+        fluid.programs.keepFor(programs);
+        std::set expected(resetPrograms.begin(), resetPrograms.end());
+        expected.insert(programs.begin(), programs.end());
+        EXPECT_EQ(describe({fluid.pinned.begin(), fluid.pinned.end()}),
+                  describe({expected.begin(), expected.end()}));
+        bool loaded = false;
+        for (const auto& [program, pin] : fluid.calls) {
+            EXPECT_FALSE(loaded && !pin) << "let go after a load: " << describe({program});
+            loaded = loaded || pin;
+        }
+    }
+    EXPECT_TRUE(fluid.calls.empty()) << "the same tune again loads nothing";
+}
+
+} // namespace
+} // namespace pantrino

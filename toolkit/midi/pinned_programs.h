@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "tune_programs.h"
+
+namespace pantrino {
+
+// The instruments whose samples are kept in memory: the reset programs for the whole run, and the next
+// tune's before it starts, so that the audio thread never waits for the disk. A tune's instruments that
+// the next one does not select are released first, so the two tunes' samples are never held together.
+class PinnedPrograms {
+  public:
+    // pin(program, true) keeps an instrument's samples, pin(program, false) lets them go. A pin is not
+    // counted: one release undoes any number of pins.
+    using Pin = std::function<void(MidiProgram, bool)>;
+
+    explicit PinnedPrograms(Pin pin);
+
+    void keepFor(const std::vector<MidiProgram>& tune);
+
+  private:
+    Pin pin_;
+    std::vector<MidiProgram> tune_; // pinned for the latest tune, reset programs left out
+};
+
+} // namespace pantrino
