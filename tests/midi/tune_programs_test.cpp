@@ -35,10 +35,15 @@ Programs selectedBy(const Tune& tune) {
     std::set<MidiProgram> found;
     for (const auto& track : perform(tune).tracks) {
         int bank[16] = {};
+        bool programmed[16] = {};
         for (const auto& event : track) {
             const int kind = event.bytes[0] & 0xF0, channel = event.bytes[0] & 0x0F;
             if (kind == 0xB0 && event.bytes[1] == 0 && channel != 9) bank[channel] = event.bytes[2];
-            if (kind == 0xC0) found.insert({channel == 9 ? 128 : bank[channel], event.bytes[1]});
+            if (kind == 0xC0) {
+                found.insert({channel == 9 ? 128 : bank[channel], event.bytes[1]});
+                programmed[channel] = true;
+            }
+            if (kind == 0x90 && !programmed[channel]) found.insert({channel == 9 ? 128 : 0, 0});
         }
     }
     return {found.begin(), found.end()};
@@ -72,6 +77,9 @@ TEST(TunePrograms, areReadAsFluidSynthSelectsThem) {
         Programs expected;
     };
     const Case cases[] = {
+        {"a note before any program plays the piano, on channel 10 the standard kit",
+         oneTrack({0x00, 0x93, 60, 0, 0x00, 0xC3, 5, 0x00, 0x91, 60, 100, 0x00, 0x99, 36, 100}),
+         {{0, 0}, {0, 5}, {128, 0}}},
         {"running status",
          oneTrack({0x00, 0xC0, 5, 0x00, 6, 0x00, 0x90, 60, 100, 0x10, 60, 0}),
          {{0, 5}, {0, 6}}},
@@ -112,29 +120,25 @@ struct FluidPins {
     }};
 };
 
-// Switching between the shipped tunes, and to one that selects the reset piano itself: after each switch
-// exactly the reset programs and the next tune's are kept, the last tune's others let go before any load.
-TEST(PinnedPrograms, keepOnlyTheResetProgramsAndTheNextTunes) {
-    const Programs piano{{0, 0}, {0, 16}};
+// Switching between the shipped tunes and a small one: after each switch exactly the next tune's
+// instruments are kept, the last tune's others let go before any load.
+TEST(PinnedPrograms, keepOnlyTheNextTunesInstruments) {
     const std::pair<const char*, Programs> tunes[] = {
         {"01NATSUNOKOMACHI.mid", programsOf(shippedTune("01NATSUNOKOMACHI.mid"))},
         {"sinden.mid", programsOf(shippedTune("sinden.mid"))},
-        {"piano and organ", piano},
+        {"piano and organ", {{0, 0}, {0, 16}}},
         {"01happyhip.mid", programsOf(shippedTune("01happyhip.mid"))},
         {"01NATSUNOKOMACHI.mid again", programsOf(shippedTune("01NATSUNOKOMACHI.mid"))},
         {"01NATSUNOKOMACHI.mid once more", programsOf(shippedTune("01NATSUNOKOMACHI.mid"))},
     };
     FluidPins fluid;
-    EXPECT_EQ(fluid.pinned, std::set(resetPrograms.begin(), resetPrograms.end()));
+    EXPECT_TRUE(fluid.pinned.empty());
     for (const auto& [name, programs] : tunes) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(programs.empty());
         fluid.calls.clear();
         fluid.programs.keepFor(programs);
-        std::set expected(resetPrograms.begin(), resetPrograms.end());
-        expected.insert(programs.begin(), programs.end());
-        EXPECT_EQ(describe({fluid.pinned.begin(), fluid.pinned.end()}),
-                  describe({expected.begin(), expected.end()}));
+        EXPECT_EQ(describe({fluid.pinned.begin(), fluid.pinned.end()}), describe(programs));
         bool loaded = false;
         for (const auto& [program, pin] : fluid.calls) {
             EXPECT_FALSE(loaded && !pin) << "let go after a load: " << describe({program});

@@ -25,6 +25,12 @@ constexpr int renderChunk = 1024;
 // How long the end waits for the sound thread to free FluidSynth, before the game goes without it.
 constexpr auto endWait = std::chrono::milliseconds(50);
 
+// Channel 10 plays the drum kits of bank 128.
+constexpr int drumChannel = 9;
+
+// A bank offset past every bank: while it is set, no channel finds an instrument.
+constexpr int outOfReach = 10000;
+
 struct Output {
     const char* driver;
     int periodSize, periods;
@@ -71,7 +77,11 @@ struct FluidEngine::Sound {
     enum class State { idle, loading, ready, silent } state = State::idle;
     bool ending = false, ended = false;
     bool muted = false;
-    TuneBytes pending; // to start once the synthesizer is ready and the tune's instruments are in
+    // Each play or stop is a request, served in turn on the sound thread: the channels reset, then the
+    // tune asked for (if any) starts once its instruments are in.
+    TuneBytes pending;
+    std::uint64_t asked = 0, served = 0;
+    int font = FLUID_FAILED;
     const FluidLibrary* fluid = nullptr;
     fluid_synth_t* synth = nullptr;
     FluidPtr<fluid_player_t> player{nullptr, nullptr};
@@ -83,8 +93,10 @@ struct FluidEngine::Sound {
     void becomeSilent(const std::string& why);
 
     // With the lock held:
-    void startLocked(const TuneBytes& tune);
+    void resetLocked();
+    void startLocked(const TuneBytes& tune, const std::vector<MidiProgram>& programs);
     void stopLocked();
+    void askLocked(TuneBytes tune);
     void renderLocked(int frames, float* left, float* right);
 };
 
@@ -101,12 +113,15 @@ void FluidEngine::Sound::run() {
     fluid.fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
     // The player advances with the sound we render, not on a timer thread of its own.
     fluid.fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
+    // Its reset, in the audio thread, would select the piano on every channel and so load it there: the
+    // sound thread resets the channels before each tune instead.
+    fluid.fluid_settings_setint(settings.get(), "player.reset-synth", 0);
     FluidPtr<fluid_synth_t> synth{fluid.new_fluid_synth(settings.get()), fluid.delete_fluid_synth};
     if (!synth) return becomeSilent("no music: FluidSynth could not make a synthesizer");
-    const int font = loadSoundFont(fluid, synth.get());
+    font = loadSoundFont(fluid, synth.get());
     if (font == FLUID_FAILED) return;
     // A SoundFont without one of them plays that part with what it has, as without pinning.
-    PinnedPrograms pinned([&fluid, synth = synth.get(), font](MidiProgram instrument, bool pin) {
+    PinnedPrograms pinned([&fluid, synth = synth.get(), font = font](MidiProgram instrument, bool pin) {
         (pin ? fluid.fluid_synth_pin_preset : fluid.fluid_synth_unpin_preset)(synth, font, instrument.bank,
                                                                               instrument.program);
     });
@@ -141,16 +156,19 @@ void FluidEngine::Sound::run() {
 // so that neither the game nor the audio output waits for the disk meanwhile.
 void FluidEngine::Sound::serveTunes(std::unique_lock<std::mutex>& lock, PinnedPrograms& pinned) {
     while (true) {
-        changed.wait(lock, [this] { return ending || pending; });
+        changed.wait(lock, [this] { return ending || served != asked; });
         if (ending) return;
         const TuneBytes tune = pending;
+        const std::uint64_t request = asked;
+        resetLocked();
+        const auto programs = tune ? programsOf(*tune) : std::vector<MidiProgram>{};
         lock.unlock();
-        pinned.keepFor(programsOf(*tune));
+        pinned.keepFor(programs);
         lock.lock();
-        // Meanwhile another tune may have been asked for, or none.
-        if (pending != tune) continue;
+        if (asked != request) continue; // another tune was asked for meanwhile, or none
+        served = request;
+        if (tune) startLocked(tune, programs);
         pending.reset();
-        startLocked(tune);
         changed.notify_all();
     }
 }
@@ -163,7 +181,8 @@ int FluidEngine::Sound::loadSoundFont(const FluidLibrary& fluid, fluid_synth_t* 
         for (const auto& file : options.soundFonts) {
             tried += (tried.empty() ? "" : ", ") + file.string();
             std::error_code error;
-            if (std::filesystem::exists(file, error)) font = fluid.fluid_synth_sfload(synth, file.c_str(), 1);
+            // Channels get their instruments before each tune, never the piano every channel starts with.
+            if (std::filesystem::exists(file, error)) font = fluid.fluid_synth_sfload(synth, file.c_str(), 0);
             if (font != FLUID_FAILED) break;
         }
     }
@@ -213,7 +232,24 @@ void FluidEngine::Sound::becomeSilent(const std::string& why) {
     changed.notify_all();
 }
 
-void FluidEngine::Sound::startLocked(const TuneBytes& tune) {
+// The reset lets the notes go into their release and clears the sustain pedal, controllers and programs
+// the last tune left; the sounds-off after it cuts them (in the other order the reset brings the release
+// back). With the SoundFont's banks moved out of reach meanwhile, the channels are left without an
+// instrument rather than on the piano, whose samples would load.
+void FluidEngine::Sound::resetLocked() {
+    fluid->fluid_synth_set_bank_offset(synth, font, outOfReach);
+    fluid->fluid_synth_system_reset(synth);
+    fluid->fluid_synth_set_bank_offset(synth, font, 0);
+    fluid->fluid_synth_all_sounds_off(synth, -1);
+}
+
+void FluidEngine::Sound::startLocked(const TuneBytes& tune, const std::vector<MidiProgram>& programs) {
+    // The instrument a reset gives each channel, where the tune plays it (then it is in).
+    for (int channel = 0; channel < 16; ++channel) {
+        const MidiProgram first{channel == drumChannel ? 128 : 0, 0};
+        if (std::find(programs.begin(), programs.end(), first) != programs.end())
+            fluid->fluid_synth_program_change(synth, channel, 0);
+    }
     FluidPtr<fluid_player_t> next{fluid->new_fluid_player(synth), fluid->delete_fluid_player};
     // The player copies the file, and reads it on its first tick in the sound thread.
     if (next && fluid->fluid_player_add_mem(next.get(), tune->data(), tune->size()) == FLUID_OK &&
@@ -221,14 +257,20 @@ void FluidEngine::Sound::startLocked(const TuneBytes& tune) {
         player = std::move(next);
 }
 
+// The tune stops at once; the sound thread resets the channels after it.
 void FluidEngine::Sound::stopLocked() {
-    // Nothing has sounded since the last reset: the synthesizer is left alone while the sound thread loads.
+    // Nothing has sounded since the last cut: FluidSynth is left alone, it may be loading meanwhile.
     if (!player) return;
     player.reset(); // safe: the sound is rendered only under the lock
-    // The reset lets the notes go into their release and clears the sustain pedal, controllers and programs
-    // the tune left; the sounds-off after it cuts them. In the other order the reset brings the release back.
-    fluid->fluid_synth_system_reset(synth);
     fluid->fluid_synth_all_sounds_off(synth, -1);
+}
+
+void FluidEngine::Sound::askLocked(TuneBytes tune) {
+    if (state == State::silent) return;
+    stopLocked();
+    pending = std::move(tune);
+    ++asked;
+    changed.notify_all();
 }
 
 void FluidEngine::Sound::renderLocked(int frames, float* left, float* right) {
@@ -282,16 +324,12 @@ bool FluidEngine::silent() const {
 void FluidEngine::play(TuneBytes tune) {
     std::lock_guard lock(sound_->mutex);
     start();
-    if (sound_->state == Sound::State::ready) sound_->stopLocked();
-    if (sound_->state == Sound::State::silent) return;
-    sound_->pending = std::move(tune);
-    sound_->changed.notify_all();
+    sound_->askLocked(std::move(tune));
 }
 
 void FluidEngine::stop() {
     std::lock_guard lock(sound_->mutex);
-    sound_->pending.reset();
-    if (sound_->state == Sound::State::ready) sound_->stopLocked();
+    if (sound_->state != Sound::State::idle) sound_->askLocked(nullptr);
 }
 
 void FluidEngine::setMuted(bool muted) {
@@ -310,7 +348,7 @@ std::vector<float> FluidEngine::render(double seconds) {
     start();
     sound_->changed.wait(lock, [this] {
         return sound_->state == Sound::State::silent ||
-               (sound_->state == Sound::State::ready && !sound_->pending);
+               (sound_->state == Sound::State::ready && sound_->served == sound_->asked);
     });
     if (sound_->state != Sound::State::ready) return {};
     const auto frames = static_cast<std::size_t>(seconds * sampleRate + 0.5);

@@ -1,6 +1,6 @@
 #include "tune_programs.h"
 
-#include <algorithm>
+#include <array>
 #include <set>
 
 namespace pantrino {
@@ -16,6 +16,7 @@ class TrackReader {
 
     void addProgramsTo(std::set<MidiProgram>& found) {
         std::array<int, 16> bank{};
+        std::array<bool, 16> programmed{};
         int status = 0; // running status: a channel message may leave out its status byte
         while (skipVarLength() && at_ < end_) {
             const int first = *at_;
@@ -43,7 +44,13 @@ class TrackReader {
             if (end_ - at_ < size) return;
             // FluidSynth keeps channel 10 on its drum kits whatever bank it is asked for.
             if (kind == 0xB0 && at_[0] == 0 && channel != drumChannel) bank[channel] = at_[1];
-            if (kind == 0xC0) found.insert({channel == drumChannel ? 128 : bank[channel], at_[0]});
+            if (kind == 0xC0) {
+                found.insert({channel == drumChannel ? 128 : bank[channel], at_[0]});
+                programmed[channel] = true;
+            }
+            // A note before any program plays what a reset gives the channel.
+            if (kind == 0x90 && at_[1] > 0 && !programmed[channel])
+                found.insert({channel == drumChannel ? 128 : 0, 0});
             at_ += size;
         }
     }
