@@ -124,7 +124,8 @@ void FrmMain::tick() {
     const std::int64_t elapsed = music_.nowTick - music_.startTick;
     if (!shown_ || shown_->elapsed != elapsed || shown_->playCount != music_.playCount) {
         shown_ = ShownStatus{elapsed, music_.playCount};
-        const auto line = statusLine(statusParts, elapsed, music_.playCount).line();
+        const auto written = statusLine(statusParts, elapsed, music_.playCount);
+        const auto line = written.line(); // a view into written
         const QString status(reinterpret_cast<const QChar*>(line.data()),
                              static_cast<qsizetype>(line.size()));
         statusUtf8_ = statusLine(statusPartsUtf8, elapsed, music_.playCount).line();
