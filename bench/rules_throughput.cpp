@@ -17,7 +17,7 @@ namespace {
 
 // The script of draws: a fixed spread over [0, 1), dealt round and round.
 class ScriptedDraws final : public Dialogs, public RandomSource, public Screen {
-public:
+  public:
     ScriptedDraws() {
         unsigned long long x = 88172645463325252ull;
         for (double& u : script_) {
@@ -33,11 +33,11 @@ public:
     double uniform() override { return script_[next_++ % script_.size()]; }
     void setVisible(Control, bool) override {}
 
-private:
+  private:
     std::array<double, 1021> script_{};
     std::size_t next_ = 0;
 
-public:
+  public:
     World world{*this, *this, *this};
 };
 
@@ -47,7 +47,8 @@ double daysPerSecond(long long days) {
     World& world = draws.world;
     startNewGame(state, world);
     const auto start = std::chrono::steady_clock::now();
-    for (long long d = 0; d < days; ++d) endDay(state, world);
+    for (long long d = 0; d < days; ++d)
+        endDay(state, world);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return static_cast<double>(days) / seconds;
 }
@@ -64,7 +65,8 @@ bool parse(const char* text, long long& out) {
 int main(int argc, char* argv[]) {
     long long days = 200000;
     long long runs = 7;
-    if (argc > 3 || (argc > 1 && !pantrino::parse(argv[1], days)) || (argc > 2 && !pantrino::parse(argv[2], runs))) {
+    if (argc > 3 || (argc > 1 && !pantrino::parse(argv[1], days)) ||
+        (argc > 2 && !pantrino::parse(argv[2], runs))) {
         std::fprintf(stderr, "usage: %s [days [runs]]\n", argv[0]);
         return 2;
     }

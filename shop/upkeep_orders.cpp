@@ -23,7 +23,8 @@ constexpr double price = 500;
 constexpr double fullLevel = 100;
 
 // Every order first clears these event pictures, in this order.
-constexpr std::array clearedPictures{Control::th, Control::tp, Control::sh, Control::bh, Control::sp, Control::syoh};
+constexpr std::array clearedPictures{Control::th, Control::tp, Control::sh,
+                                     Control::bh, Control::sp, Control::syoh};
 
 const UpkeepOrder& paintOrder() {
     static const UpkeepOrder o{Field::td,
@@ -53,11 +54,13 @@ const UpkeepOrder& exorciseOrder() {
 }
 
 void apply(World& w, const std::vector<PictureStep>& steps) {
-    for (auto [picture, shown] : steps) w.setVisible(picture, shown);
+    for (auto [picture, shown] : steps)
+        w.setVisible(picture, shown);
 }
 
 void give(const UpkeepOrder& order, ShopState& s, World& w) {
-    for (Control c : clearedPictures) w.hide(c);
+    for (Control c : clearedPictures)
+        w.hide(c);
     if (s.valueOf(order.level) == fullLevel) {
         w.message(order.refusalFull);
     } else if (s.valueOf(Field::kane) < price) {
@@ -72,8 +75,14 @@ void give(const UpkeepOrder& order, ShopState& s, World& w) {
 
 } // namespace
 
-void paintSign(ShopState& state, World& world) { give(paintOrder(), state, world); }
-void cleanShop(ShopState& state, World& world) { give(cleanOrder(), state, world); }
-void exorcise(ShopState& state, World& world) { give(exorciseOrder(), state, world); }
+void paintSign(ShopState& state, World& world) {
+    give(paintOrder(), state, world);
+}
+void cleanShop(ShopState& state, World& world) {
+    give(cleanOrder(), state, world);
+}
+void exorcise(ShopState& state, World& world) {
+    give(exorciseOrder(), state, world);
+}
 
 } // namespace pantrino

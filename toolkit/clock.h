@@ -7,13 +7,13 @@ namespace pantrino {
 
 // A millisecond clock that never wraps.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::uint64_t nowMs() = 0;
 };
 
 class MonotonicClock final : public Clock {
-public:
+  public:
     std::uint64_t nowMs() override {
         using namespace std::chrono;
         return static_cast<std::uint64_t>(

@@ -8,11 +8,11 @@ namespace pantrino {
 
 // The game's generator: uniform values, seeded once from the clock.
 class ClockSeededRandom final : public RandomSource {
-public:
+  public:
     void seed() override;
     double uniform() override;
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -37,13 +37,19 @@ using ValueMaker = double (*)(SoakRandom&);
 inline const std::array<ValueMaker, 6> valueKinds{
     [](SoakRandom& r) { return static_cast<double>(r.integer(-200, 200)); },
     [](SoakRandom& r) { return std::trunc(r.between(-1e15, 1e15)); },
-    [](SoakRandom& r) { return static_cast<double>(r.integer(-100000, 100000)) / static_cast<double>(r.integer(1, 1000)); },
+    [](SoakRandom& r) {
+        return static_cast<double>(r.integer(-100000, 100000)) / static_cast<double>(r.integer(1, 1000));
+    },
     [](SoakRandom& r) { return std::ldexp(r.between(-1, 1), -static_cast<int>(r.integer(1, 1074))); },
-    [](SoakRandom& r) { return r.between(-10, 10) * std::pow(10.0, static_cast<double>(r.integer(15, 307))); },
+    [](SoakRandom& r) {
+        return r.between(-10, 10) * std::pow(10.0, static_cast<double>(r.integer(15, 307)));
+    },
     [](SoakRandom& r) { return (r.percent(50) ? -1 : 1) * r.pick(edgeValues); },
 };
 
-inline double wildValue(SoakRandom& r) { return r.pick(valueKinds)(r); }
+inline double wildValue(SoakRandom& r) {
+    return r.pick(valueKinds)(r);
+}
 
 // Forms a number may be written in: the game's own, and what a hand-edited save might hold.
 inline constexpr std::array<const char*, 6> printfForms{"%.17g", "%.15g", "%g", "%+.10e", "%.3f", "%.0f"};
@@ -83,20 +89,48 @@ inline constexpr std::array<PlausibleRange, 13> plausibleRanges{{
 // The fields the soak drives and checks. `ot` holds the music's status line and `kuk` no rule touches.
 inline constexpr std::array<Field, plausibleRanges.size()> drivenFields = [] {
     std::array<Field, plausibleRanges.size()> fields{};
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = plausibleRanges[i].field;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i] = plausibleRanges[i].field;
     return fields;
 }();
 
 inline std::string fieldText(const PlausibleRange& range, unsigned wildPercent, SoakRandom& r) {
-    const double v = r.percent(wildPercent) ? wildValue(r) : static_cast<double>(r.integer(range.low, range.high));
+    const double v =
+        r.percent(wildPercent) ? wildValue(r) : static_cast<double>(r.integer(range.low, range.high));
     return numberText(v, r);
 }
 
 // Counts typed into "仕入れる": numbers of every size, full-width digits, blanks, words and garbage.
 inline constexpr auto fixedCounts = std::to_array<std::string_view>({
-    "", " ", "　", "0", "-0", "１２０", "－１００", "＋５", "１．５", "　３０　", " 42 ", "inf", "-inf", "nan",
-    "INF", "1e999", "-1e999", "1e308", "-1e308", "1e-400", "abc", "12abc", "１２a", "0x10", "1,000", "--5",
-    "+-3", "五十", "１２３４５６７８９０１２３４５６７８９０",
+    "",
+    " ",
+    "　",
+    "0",
+    "-0",
+    "１２０",
+    "－１００",
+    "＋５",
+    "１．５",
+    "　３０　",
+    " 42 ",
+    "inf",
+    "-inf",
+    "nan",
+    "INF",
+    "1e999",
+    "-1e999",
+    "1e308",
+    "-1e308",
+    "1e-400",
+    "abc",
+    "12abc",
+    "１２a",
+    "0x10",
+    "1,000",
+    "--5",
+    "+-3",
+    "五十",
+    "１２３４５６７８９０１２３４５６７８９０",
 });
 
 // A digit string: the largest double written out in full, or one just beyond it.
@@ -119,11 +153,16 @@ inline std::string fullWidth(long long n) {
 
 inline std::string typedCount(SoakRandom& r) {
     switch (r.below(5)) {
-    case 0: return std::string(r.pick(fixedCounts));
-    case 1: return std::to_string(r.integer(-1000, 1000));
-    case 2: return fullWidth(r.integer(-1000, 1000));
-    case 3: return r.percent(20) ? longDigits(r) : numberText(wildValue(r), r);
-    default: return numberText(r.between(-1, 1) * static_cast<double>(r.integer(1, 100000)), r);
+    case 0:
+        return std::string(r.pick(fixedCounts));
+    case 1:
+        return std::to_string(r.integer(-1000, 1000));
+    case 2:
+        return fullWidth(r.integer(-1000, 1000));
+    case 3:
+        return r.percent(20) ? longDigits(r) : numberText(wildValue(r), r);
+    default:
+        return numberText(r.between(-1, 1) * static_cast<double>(r.integer(1, 100000)), r);
     }
 }
 
@@ -132,7 +171,15 @@ inline constexpr std::string_view hugePopularity = "桁外れに印象に残る�
 
 // Answers to "特殊仕入れ": every accepted flavour, the trick names, near misses and nothing.
 inline constexpr auto otherAnswers = std::to_array<std::string_view>({
-    "", "味", "胡麻味", "チーズ", "チーズ味 ", "桁外れにいい鯵", "桁外れにいい鯵味　", "コーヒー", "xyz",
+    "",
+    "味",
+    "胡麻味",
+    "チーズ",
+    "チーズ味 ",
+    "桁外れにいい鯵",
+    "桁外れにいい鯵味　",
+    "コーヒー",
+    "xyz",
 });
 
 inline std::string flavourAnswer(SoakRandom& r) {

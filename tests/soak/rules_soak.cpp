@@ -23,16 +23,17 @@ namespace {
 
 constexpr long long defaultDays = 1'000'000;
 constexpr std::uint64_t defaultSeed = 20240607;
-constexpr long long longestGame = 400;  // days before the soak deals a new random shop
+constexpr long long longestGame = 400; // days before the soak deals a new random shop
 constexpr int maxOrdersPerDay = 4;
-constexpr std::size_t maxReports = 10;   // faults told in full; all are counted
+constexpr std::size_t maxReports = 10; // faults told in full; all are counted
 constexpr auto wildPercents = std::to_array<unsigned>({0, 10, 30, 100});
 
 using Texts = std::array<std::string, drivenFields.size()>;
 
 Texts textsOf(const ShopState& s) {
     Texts t;
-    for (std::size_t i = 0; i < drivenFields.size(); ++i) t[i] = s.text(drivenFields[i]);
+    for (std::size_t i = 0; i < drivenFields.size(); ++i)
+        t[i] = s.text(drivenFields[i]);
     return t;
 }
 
@@ -45,7 +46,7 @@ void printTexts(const char* heading, const Texts& t) {
 }
 
 class Soak {
-public:
+  public:
     explicit Soak(std::uint64_t seed) : random_(seed), world_(random_) {}
 
     void run(long long days) {
@@ -67,12 +68,13 @@ public:
     long long faults() const { return faults_; }
     long long shops() const { return shops_; }
 
-private:
+  private:
     // A shop from anywhere: as played, or with some or all fields at values no game reaches.
     void newShop() {
         state_ = ShopState();
         const unsigned wild = random_.pick(wildPercents);
-        for (const auto& range : plausibleRanges) state_.setText(range.field, fieldText(range, wild, random_));
+        for (const auto& range : plausibleRanges)
+            state_.setText(range.field, fieldText(range, wild, random_));
         daysLeft_ = random_.integer(1, longestGame);
         broken_ = false;
         ++shops_;
@@ -96,7 +98,8 @@ private:
     void check(std::string_view name, const Texts& before) {
         for (Field f : drivenFields) {
             if (readNumber(state_.text(f))) continue;
-            report(name, "field " + std::string(fieldName(f)) + " no longer reads as a finite number", before);
+            report(name, "field " + std::string(fieldName(f)) + " no longer reads as a finite number",
+                   before);
             return;
         }
     }
@@ -105,14 +108,16 @@ private:
         ++faults_;
         broken_ = true;
         if (!reported_.emplace(std::string(name), what).second || reported_.size() > maxReports) return;
-        std::printf("FAULT in %.*s (operation %lld): %s\n", static_cast<int>(name.size()), name.data(), operations_,
-                    what.c_str());
+        std::printf("FAULT in %.*s (operation %lld): %s\n", static_cast<int>(name.size()), name.data(),
+                    operations_, what.c_str());
         printTexts("before", before);
         printTexts("after ", textsOf(state_));
         std::printf("  answers:");
-        for (const auto& a : world_.answersGiven) std::printf(" \"%s\"", a.c_str());
+        for (const auto& a : world_.answersGiven)
+            std::printf(" \"%s\"", a.c_str());
         std::printf("\n  draws:");
-        for (double u : world_.drawsDealt) std::printf(" %.17g", u);
+        for (double u : world_.drawsDealt)
+            std::printf(" %.17g", u);
         std::printf("\n");
     }
 
@@ -127,8 +132,7 @@ private:
     std::set<std::pair<std::string, std::string>> reported_;
 };
 
-template <typename T>
-bool parse(const char* text, T& out) {
+template <typename T> bool parse(const char* text, T& out) {
     const std::string_view s(text);
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
@@ -141,7 +145,8 @@ int main(int argc, char* argv[]) {
     using namespace pantrino::soak;
     long long days = defaultDays;
     std::uint64_t seed = defaultSeed;
-    if (argc > 3 || (argc > 1 && (!parse(argv[1], days) || days < 0)) || (argc > 2 && !parse(argv[2], seed))) {
+    if (argc > 3 || (argc > 1 && (!parse(argv[1], days) || days < 0)) ||
+        (argc > 2 && !parse(argv[2], seed))) {
         std::fprintf(stderr, "usage: %s [days [seed]]\n", argv[0]);
         return 2;
     }
@@ -153,8 +158,9 @@ int main(int argc, char* argv[]) {
     soak.run(days);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    std::printf("%lld days in %lld shops, %lld operations, %lld messages, %.2f s (%.0f days/s); %lld faults\n", days,
-                soak.shops(), soak.operations(), soak.messages(), seconds, static_cast<double>(days) / seconds,
-                soak.faults());
+    std::printf(
+        "%lld days in %lld shops, %lld operations, %lld messages, %.2f s (%.0f days/s); %lld faults\n", days,
+        soak.shops(), soak.operations(), soak.messages(), seconds, static_cast<double>(days) / seconds,
+        soak.faults());
     return soak.faults() == 0 ? 0 : 1;
 }

@@ -30,9 +30,12 @@ inline constexpr auto orders = std::to_array<Order>({
     {"buyHeirloom", buyHeirloom, nullptr, 2},
     {"clickSword", [](ShopState&, World& w) { clickSword(w); }, nullptr, 1},
     {"clickOpinionBox", [](ShopState& s, World& w) { clickOpinionBox(s, w); }, nullptr, 1},
-    {"chooseDifficulty 初期", [](ShopState& s, World& w) { chooseDifficulty(s, w, Difficulty::standard); }, nullptr, 1},
-    {"chooseDifficulty 簡単", [](ShopState& s, World& w) { chooseDifficulty(s, w, Difficulty::easy); }, nullptr, 1},
-    {"chooseDifficulty 難しい", [](ShopState& s, World& w) { chooseDifficulty(s, w, Difficulty::hard); }, nullptr, 1},
+    {"chooseDifficulty 初期", [](ShopState& s, World& w) { chooseDifficulty(s, w, Difficulty::standard); },
+     nullptr, 1},
+    {"chooseDifficulty 簡単", [](ShopState& s, World& w) { chooseDifficulty(s, w, Difficulty::easy); },
+     nullptr, 1},
+    {"chooseDifficulty 難しい", [](ShopState& s, World& w) { chooseDifficulty(s, w, Difficulty::hard); },
+     nullptr, 1},
     {"startNewGame", startNewGame, nullptr, 1},
     {"showTricks", [](ShopState&, World& w) { showTricks(w); }, nullptr, 1},
     {"endGame", endGame, nullptr, 1},
@@ -40,7 +43,8 @@ inline constexpr auto orders = std::to_array<Order>({
 
 inline constexpr unsigned totalWeight = [] {
     unsigned sum = 0;
-    for (const auto& o : orders) sum += o.weight;
+    for (const auto& o : orders)
+        sum += o.weight;
     return sum;
 }();
 

@@ -10,7 +10,7 @@ namespace pantrino::soak {
 // The soak's one generator. Built on the engine alone, not on the library's distributions, so that a seed
 // replays the same run with any standard library.
 class SoakRandom {
-public:
+  public:
     explicit SoakRandom(std::uint64_t seed) : engine_(seed) {}
 
     std::uint64_t next() { return engine_(); }
@@ -23,12 +23,11 @@ public:
         return low + static_cast<long long>(below(static_cast<std::size_t>(high - low + 1)));
     }
 
-    template <typename T, std::size_t N>
-    const T& pick(const std::array<T, N>& items) {
+    template <typename T, std::size_t N> const T& pick(const std::array<T, N>& items) {
         return items[below(N)];
     }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

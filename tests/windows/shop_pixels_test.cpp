@@ -15,7 +15,9 @@ const QColor grey(0xC0, 0xC0, 0xC0);
 const QColor olive(0x80, 0x80, 0x00);
 
 // What the player sees of the shop, at one pixel per device-independent pixel.
-QImage seen(ShopWindow& shop) { return shop.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage seen(ShopWindow& shop) {
+    return shop.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 int pixelsLike(const QImage& img, QRect area, auto&& test) {
     int n = 0;
@@ -35,14 +37,12 @@ TEST(ShopPixels, WallBoardPanelAndFrameWhereThePlayerLooks) {
         QColor colour;
     };
     const Probe probes[] = {
-        {"wall, top left", {20, 20}, wall},
-        {"wall, under the sword", {60, 120}, wall},
-        {"status board panel", {332, 4}, grey},
-        {"lower panel", {200, 378}, grey},
-        {"left sword bracket", {212, 90}, olive},
-        {"right sword bracket", {284, 90}, olive},
+        {"wall, top left", {20, 20}, wall},       {"wall, under the sword", {60, 120}, wall},
+        {"status board panel", {332, 4}, grey},   {"lower panel", {200, 378}, grey},
+        {"left sword bracket", {212, 90}, olive}, {"right sword bracket", {284, 90}, olive},
     };
-    for (const auto& p : probes) EXPECT_EQ(img.pixelColor(p.at), p.colour) << p.what;
+    for (const auto& p : probes)
+        EXPECT_EQ(img.pixelColor(p.at), p.colour) << p.what;
 }
 
 TEST(ShopPixels, StatusValuesAreWrittenOnTheBoard) {
@@ -70,8 +70,9 @@ TEST(ShopPixels, SwordHangsBetweenItsBracketsAndLeavesThemWhenSold) {
 TEST(ShopPixels, ButtonsLieInTheirPlaces) {
     WindowFixture f;
     const std::pair<const char*, QPoint> buttons[] = {
-        {"Command1", {300, 290}}, {"Command2", {60, 290}}, {"Command3", {180, 290}}, {"Command6", {420, 290}},
-        {"Command5", {60, 340}},  {"Command4", {420, 340}}, {"Command7", {420, 372}},
+        {"Command1", {300, 290}}, {"Command2", {60, 290}}, {"Command3", {180, 290}},
+        {"Command6", {420, 290}}, {"Command5", {60, 340}}, {"Command4", {420, 340}},
+        {"Command7", {420, 372}},
     };
     for (auto [name, at] : buttons) {
         auto* button = qobject_cast<QPushButton*>(f.shop->childAt(at));

@@ -27,8 +27,9 @@ TEST(StartUp, FirstTickMakesTheHiddenMusicWindowWhichStartsTheMainTune) {
     f.shop->tick();
     ASSERT_NE(f.shop->musicWindow(), nullptr);
     EXPECT_FALSE(f.shop->musicWindow()->isVisible());
-    EXPECT_EQ(f.commands.sent, (std::vector<std::string>{"close MIDI notify",
-                                                         "open 01NATSUNOKOMACHI.mid alias MIDI", "play MIDI notify"}));
+    EXPECT_EQ(f.commands.sent,
+              (std::vector<std::string>{"close MIDI notify", "open 01NATSUNOKOMACHI.mid alias MIDI",
+                                        "play MIDI notify"}));
     f.shop->tick();
     EXPECT_EQ(f.shop->state().text(Field::ot), f.shop->musicWindow()->statusText().toStdString());
     EXPECT_EQ(f.labelText("ot"), f.shop->musicWindow()->statusText());
@@ -36,10 +37,11 @@ TEST(StartUp, FirstTickMakesTheHiddenMusicWindowWhichStartsTheMainTune) {
 
 TEST(StartUp, FreshStatusBoard) {
     WindowFixture f;
-    const std::pair<const char*, const char*> board[] = {{"tks", "1"}, {"kane", "2000"}, {"sys", "1000"}, {"rks", "0"},
-                                                          {"Label2", "日数"}, {"Label1", "資金"}, {"Label5", "品数"},
-                                                          {"Label4", "売数"}};
-    for (auto [name, text] : board) EXPECT_EQ(f.labelText(name), QString::fromUtf8(text)) << name;
+    const std::pair<const char*, const char*> board[] = {
+        {"tks", "1"},       {"kane", "2000"},   {"sys", "1000"},    {"rks", "0"},
+        {"Label2", "日数"}, {"Label1", "資金"}, {"Label5", "品数"}, {"Label4", "売数"}};
+    for (auto [name, text] : board)
+        EXPECT_EQ(f.labelText(name), QString::fromUtf8(text)) << name;
 }
 
 TEST(StartUp, LabelsFollowEveryWriteHiddenOnesToo) {
@@ -111,7 +113,8 @@ TEST(ShopWindow, FocusOrderFollowsTheTabIndexes) {
                            "Command6", "toks",     "kahok",    "Command7"};
     // The next control that takes the focus by Tab.
     auto nextTabStop = [](QWidget* w) {
-        do w = w->nextInFocusChain();
+        do
+            w = w->nextInFocusChain();
         while (!(w->focusPolicy() & Qt::TabFocus));
         return w;
     };

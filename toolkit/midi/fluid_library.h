@@ -10,17 +10,30 @@
 namespace pantrino {
 
 // Every FluidSynth function the music uses, named once.
-#define PANTRINO_FLUID_FUNCTIONS(F)                                                                          \
-    F(fluid_set_log_function)                                                                                \
-    F(new_fluid_settings)                                                                                    \
-    F(delete_fluid_settings)                                                                                 \
-    F(fluid_settings_setint)                                                                                 \
-    F(fluid_settings_setstr) F(new_fluid_synth) F(delete_fluid_synth) F(fluid_synth_sfload)                  \
-        F(fluid_synth_pin_preset) F(fluid_synth_unpin_preset) F(fluid_synth_process)                         \
-            F(fluid_synth_system_reset) F(fluid_synth_set_bank_offset) F(fluid_synth_program_change)         \
-                F(fluid_synth_all_sounds_off) F(new_fluid_player) F(delete_fluid_player)                     \
-                    F(fluid_player_add_mem) F(fluid_player_play) F(new_fluid_audio_driver2)                  \
-                        F(delete_fluid_audio_driver)
+// clang-format off
+#define PANTRINO_FLUID_FUNCTIONS(F)  \
+    F(fluid_set_log_function)        \
+    F(new_fluid_settings)            \
+    F(delete_fluid_settings)         \
+    F(fluid_settings_setint)         \
+    F(fluid_settings_setstr)         \
+    F(new_fluid_synth)               \
+    F(delete_fluid_synth)            \
+    F(fluid_synth_sfload)            \
+    F(fluid_synth_pin_preset)        \
+    F(fluid_synth_unpin_preset)      \
+    F(fluid_synth_process)           \
+    F(fluid_synth_system_reset)      \
+    F(fluid_synth_set_bank_offset)   \
+    F(fluid_synth_program_change)    \
+    F(fluid_synth_all_sounds_off)    \
+    F(new_fluid_player)              \
+    F(delete_fluid_player)           \
+    F(fluid_player_add_mem)          \
+    F(fluid_player_play)             \
+    F(new_fluid_audio_driver2)       \
+    F(delete_fluid_audio_driver)
+// clang-format on
 
 // libfluidsynth, opened for as long as this lives.
 class FluidLibrary {
