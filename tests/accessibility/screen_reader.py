@@ -17,66 +17,16 @@ import sys
 import tempfile
 import time
 
-POLL = 0.05
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop_checks import Failure, check, log, start_xvfb, wait_until  # noqa: E402
 
 
-class Failure(Exception):
-    pass
-
-
-def log(*parts):
-    print(*parts, flush=True)
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    log("  ok:", what)
-
-
-def wait_until(probe, what, timeout=60.0):
-    """Polls probe until it returns something true, and returns that. A slow machine may take a while to
-    start the bus, the registry and the game; nothing here waits longer than it must."""
-    end = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
-        time.sleep(POLL)
+def wait(probe, what, timeout=60.0):
+    """A slow machine may take a while to start the bus, the registry and the game; each look asks the bus."""
+    return wait_until(probe, what, timeout, poll=0.05)
 
 
 # --- outside: the X server and the private session bus ---
-
-def start_x(folder):
-    """A new X server: on the first free display, or on the first free one of PANTRINO_TEST_DISPLAYS
-    ("240-259") where a shared machine gives each user a range."""
-    errors = open(os.path.join(folder, "xvfb.log"), "w")
-    common = ["-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"]
-    given = os.environ.get("PANTRINO_TEST_DISPLAYS")
-    if given:
-        first, last = (int(n) for n in given.split("-"))
-        for number in range(first, last + 1):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
-                continue
-            xvfb = subprocess.Popen(["Xvfb", f":{number}"] + common, stdout=subprocess.DEVNULL, stderr=errors)
-            if wait_until(lambda: xvfb.poll() is not None or os.path.exists(f"/tmp/.X11-unix/X{number}"),
-                          "Xvfb", timeout=30) and xvfb.poll() is None:
-                return xvfb, f":{number}"
-        raise Failure(f"no free display in {given}: see " + errors.name)
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end)] + common, pass_fds=[write_end],
-                            stdout=subprocess.DEVNULL, stderr=errors)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            raise Failure("Xvfb did not start: see " + errors.name)
-        number += chunk
-    os.close(read_end)
-    return xvfb, f":{int(number)}"
 
 
 def outside(program):
@@ -84,7 +34,7 @@ def outside(program):
     home, runtime = os.path.join(folder, "home"), os.path.join(folder, "runtime")
     for d in (home, runtime):
         os.makedirs(d, mode=0o700)
-    xvfb, display = start_x(folder)
+    xvfb, display = start_xvfb(folder)
     env = {k: v for k, v in os.environ.items()
            if not k.startswith(("QT_", "XDG_", "DBUS_", "AT_SPI", "NO_AT_BRIDGE", "WAYLAND", "PULSE", "DISPLAY",
                                 "XAUTH"))}
@@ -130,10 +80,10 @@ class Inside:
         # The accessibility bus and its registry, as a desktop session starts them; started here rather than
         # by the buses' activation, so that each is known to be up before the next is asked for.
         self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "bus-launcher")
-        wait_until(lambda: self.has_owner("--session", "org.a11y.Bus"), "the accessibility bus")
+        wait(lambda: self.has_owner("--session", "org.a11y.Bus"), "the accessibility bus")
         a11y_bus = "--bus=" + self.call("--session", "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
         self.spawn(["/usr/libexec/at-spi2-registryd"], "registryd")
-        wait_until(lambda: self.has_owner(a11y_bus, "org.a11y.atspi.Registry"), "the accessibility registry")
+        wait(lambda: self.has_owner(a11y_bus, "org.a11y.atspi.Registry"), "the accessibility registry")
         import pyatspi  # only now: it looks for the accessibility bus when imported
         self.pyatspi = pyatspi
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
@@ -242,7 +192,7 @@ class Inside:
 
     def run(self):
         log("the title window")
-        title = wait_until(lambda: self.frame("タイトル"), "the title window on the accessibility bus")
+        title = wait(lambda: self.frame("タイトル"), "the title window on the accessibility bus")
         buttons = sorted(b.name for b in self.by_role(title, "push button"))
         check(buttons == sorted(["始めから", "続きから", "裏技", "初期", "簡単", "難しい"]),
               f"the title's six buttons by their captions: {buttons}")
@@ -253,7 +203,7 @@ class Inside:
 
         log("a new game, started by the reader's press action")
         self.press(self.named(title, "始めから", "push button"))
-        shop = wait_until(lambda: self.frame("Pantrino"), "the shop window shown")
+        shop = wait(lambda: self.frame("Pantrino"), "the shop window shown")
 
         log("the shop window")
         buttons = {b.name for b in self.by_role(shop, "push button") if self.showing(b)}
@@ -275,7 +225,7 @@ class Inside:
 
         log("清掃: the board follows the write")
         self.press(self.named(shop, "清掃", "push button"))
-        funds = wait_until(lambda: self.named(shop, "資金 1500", "label"), "資金 1500 on the board", timeout=30)
+        funds = wait(lambda: self.named(shop, "資金 1500", "label"), "資金 1500 on the board", timeout=30)
         check(funds is not None, "the board reads 資金 1500 after 清掃 cost 500 G")
         check(self.showing(self.named(shop, "清掃", "image")), "the cleaning picture is shown in the frame")
 
@@ -283,16 +233,16 @@ class Inside:
         sword = self.named(shop, "家宝の剣", "image")
         self.press(sword)
         words = "家宝の剣はキラキラと輝き店を守っている"
-        box = wait_until(lambda: self.box_saying(words), "the sword's box", timeout=30)
+        box = wait(lambda: self.box_saying(words), "the sword's box", timeout=30)
         check(box is not None, f"a box reads {words}")
         ok = self.by_role(box, "push button")
         check(len(ok) == 1, f"the box has one button: {[b.name for b in ok]}")
         self.press(ok[0])
-        wait_until(lambda: self.box_saying(words) is None, "the box to close", timeout=30)
+        wait(lambda: self.box_saying(words) is None, "the box to close", timeout=30)
 
         log("ゲーム終了")
         self.press(self.named(shop, "ゲーム終了", "push button"))
-        wait_until(lambda: self.game.poll() is not None, "the game to end", timeout=30)
+        wait(lambda: self.game.poll() is not None, "the game to end", timeout=30)
         check(self.game.returncode == 0, "the game ends with status 0")
 
 

@@ -16,6 +16,9 @@ from Xlib import X, Xatom, display as xdisplay
 from Xlib.ext import xtest
 from Xlib.protocol import event as xevent
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop_checks import Failure, check, log, start_xvfb, wait_until  # noqa: E402
+
 # The title window's client area and two of its buttons, in pixels, as the player sees them.
 TITLE_PLACE = (174, 190, 312, 238)
 NEW_GAME = (72, 96, 145, 41)   # 始めから
@@ -24,31 +27,6 @@ LABEL_PINK = (0xFF, 0xC0, 0xC0)  # the title "Pantrino"
 SHOP_SIZE = (492, 386)
 FIRST_TRICK = "桁外れにいい鯵味　を仕入れると所持金が一気に増える、"
 TRICK_COUNT = 5
-
-
-class Failure(Exception):
-    pass
-
-
-def log(*parts):
-    print(*parts, flush=True)
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    log("  ok:", what)
-
-
-def wait_until(probe, what, timeout=30.0):
-    end = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
-        time.sleep(0.02)
 
 
 class Desktop:
@@ -69,20 +47,7 @@ class Desktop:
         self._start_sound()
 
     def _start_x(self):
-        read_end, write_end = os.pipe()
-        with open(os.path.join(self.dir, "xvfb.log"), "w") as errors:
-            self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=errors)
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise Failure("Xvfb did not start")
-            number += chunk
-        os.close(read_end)
-        self.display_name = f":{int(number)}"
+        self.xvfb, self.display_name = start_xvfb(self.dir)
         self.x = xdisplay.Display(self.display_name)
         self.root = self.x.screen().root
         self.atom = self.x.intern_atom
