@@ -1,10 +1,12 @@
 // The level of each shipped tune, rendered whole offline with the SoundFont the game uses, to show that a
 // change to the synthesizer's settings leaves the music sounding the same: compare the figures before and
-// after it.
+// after it. The digest of the samples' bits tells whether the sound is exactly the same.
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "fluid_engine.h"
@@ -30,13 +32,18 @@ int main(int argc, char** argv) {
         const auto sound = engine.render(seconds);
         if (sound.empty()) return 1;
         double sum = 0, peak = 0;
+        std::uint64_t digest = 14695981039346656037u; // FNV-1a over the samples' bits
         for (float s : sound) {
             sum += double{s} * s;
             peak = std::max(peak, double{std::fabs(s)});
+            std::uint32_t bits;
+            std::memcpy(&bits, &s, sizeof bits);
+            digest = (digest ^ bits) * 1099511628211u;
         }
         const std::size_t samples = sound.size();
-        std::printf("%-22s %7.1f s  RMS %.6f  peak %.4f\n", tune, static_cast<double>(samples) / 2 / 44100,
-                    std::sqrt(sum / static_cast<double>(samples)), peak);
+        std::printf("%-22s %7.1f s  RMS %.6f  peak %.4f  digest %016llx\n", tune,
+                    static_cast<double>(samples) / 2 / 44100, std::sqrt(sum / static_cast<double>(samples)),
+                    peak, static_cast<unsigned long long>(digest));
     }
     return 0;
 }
