@@ -8,7 +8,6 @@
 
 #include "midi_test_support.h"
 #include "notation.h"
-#include "pinned_programs.h"
 #include "tune_programs.h"
 
 namespace pantrino {
@@ -105,47 +104,6 @@ TEST(TunePrograms, areReadAsFluidSynthSelectsThem) {
         SCOPED_TRACE(name);
         EXPECT_EQ(describe(programsOf(file)), describe(expected));
     }
-}
-
-// The pins as FluidSynth keeps them: a mark per instrument, not a count.
-struct FluidPins {
-    std::set<MidiProgram> pinned;
-    std::vector<std::pair<MidiProgram, bool>> calls;
-    PinnedPrograms programs{[this](MidiProgram program, bool pin) {
-        calls.emplace_back(program, pin);
-        if (pin)
-            pinned.insert(program);
-        else
-            pinned.erase(program);
-    }};
-};
-
-// Switching between the shipped tunes and a small one: after each switch exactly the next tune's
-// instruments are kept, the last tune's others let go before any load.
-TEST(PinnedPrograms, keepOnlyTheNextTunesInstruments) {
-    const std::pair<const char*, Programs> tunes[] = {
-        {"01NATSUNOKOMACHI.mid", programsOf(shippedTune("01NATSUNOKOMACHI.mid"))},
-        {"sinden.mid", programsOf(shippedTune("sinden.mid"))},
-        {"piano and organ", {{0, 0}, {0, 16}}},
-        {"01happyhip.mid", programsOf(shippedTune("01happyhip.mid"))},
-        {"01NATSUNOKOMACHI.mid again", programsOf(shippedTune("01NATSUNOKOMACHI.mid"))},
-        {"01NATSUNOKOMACHI.mid once more", programsOf(shippedTune("01NATSUNOKOMACHI.mid"))},
-    };
-    FluidPins fluid;
-    EXPECT_TRUE(fluid.pinned.empty());
-    for (const auto& [name, programs] : tunes) {
-        SCOPED_TRACE(name);
-        ASSERT_FALSE(programs.empty());
-        fluid.calls.clear();
-        fluid.programs.keepFor(programs);
-        EXPECT_EQ(describe({fluid.pinned.begin(), fluid.pinned.end()}), describe(programs));
-        bool loaded = false;
-        for (const auto& [program, pin] : fluid.calls) {
-            EXPECT_FALSE(loaded && !pin) << "let go after a load: " << describe({program});
-            loaded = loaded || pin;
-        }
-    }
-    EXPECT_TRUE(fluid.calls.empty()) << "the same tune again loads nothing";
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "fluid_library.h"
-#include "pinned_programs.h"
+#include "fluid_view_loader.h"
+#include "sound_font_file.h"
+#include "sound_font_view.h"
 
 namespace pantrino {
 
@@ -81,14 +83,19 @@ struct FluidEngine::Sound {
     // tune asked for (if any) starts once its instruments are in.
     TuneBytes pending;
     std::uint64_t asked = 0, served = 0;
-    int font = FLUID_FAILED;
     const FluidLibrary* fluid = nullptr;
     fluid_synth_t* synth = nullptr;
     FluidPtr<fluid_player_t> player{nullptr, nullptr};
 
+    // The sound thread's own: the SoundFont, and the part of it loaded for the tune's instruments.
+    std::unique_ptr<SoundFontFile> soundFont;
+    int font = FLUID_FAILED;
+    InstrumentKeys loadedFor;
+
     void run();
-    int loadSoundFont(const FluidLibrary& fluid, fluid_synth_t* synth);
-    void serveTunes(std::unique_lock<std::mutex>& lock, PinnedPrograms& pinned);
+    std::unique_ptr<SoundFontFile> openSoundFont();
+    void loadFor(const InstrumentKeys& instruments);
+    void serveTunes(std::unique_lock<std::mutex>& lock);
     FluidPtr<fluid_audio_driver_t> openOutput(const FluidLibrary& fluid, fluid_settings_t* settings);
     void becomeSilent(const std::string& why);
 
@@ -118,13 +125,10 @@ void FluidEngine::Sound::run() {
     fluid.fluid_settings_setint(settings.get(), "player.reset-synth", 0);
     FluidPtr<fluid_synth_t> synth{fluid.new_fluid_synth(settings.get()), fluid.delete_fluid_synth};
     if (!synth) return becomeSilent("no music: FluidSynth could not make a synthesizer");
-    font = loadSoundFont(fluid, synth.get());
-    if (font == FLUID_FAILED) return;
-    // A SoundFont without one of them plays that part with what it has, as without pinning.
-    PinnedPrograms pinned([&fluid, synth = synth.get(), font = font](MidiProgram instrument, bool pin) {
-        (pin ? fluid.fluid_synth_pin_preset : fluid.fluid_synth_unpin_preset)(synth, font, instrument.bank,
-                                                                              instrument.program);
-    });
+    if (!addViewLoader(fluid, settings.get(), synth.get()))
+        return becomeSilent("no music: FluidSynth could not make a SoundFont loader");
+    soundFont = openSoundFont();
+    if (!soundFont) return;
     FluidPtr<fluid_audio_driver_t> driver{nullptr, fluid.delete_fluid_audio_driver};
     if (!options.offline) {
         driver = openOutput(fluid, settings.get());
@@ -137,7 +141,7 @@ void FluidEngine::Sound::run() {
         this->synth = synth.get();
         state = State::ready;
         changed.notify_all();
-        serveTunes(lock, pinned);
+        serveTunes(lock);
     }
     player.reset();
     this->synth = nullptr;
@@ -154,16 +158,20 @@ void FluidEngine::Sound::run() {
 
 // Until the end: each tune asked for starts once its instruments are in, loaded here with our lock let go,
 // so that neither the game nor the audio output waits for the disk meanwhile.
-void FluidEngine::Sound::serveTunes(std::unique_lock<std::mutex>& lock, PinnedPrograms& pinned) {
+void FluidEngine::Sound::serveTunes(std::unique_lock<std::mutex>& lock) {
     while (true) {
         changed.wait(lock, [this] { return ending || served != asked; });
         if (ending) return;
         const TuneBytes tune = pending;
         const std::uint64_t request = asked;
         resetLocked();
-        const auto programs = tune ? programsOf(*tune) : std::vector<MidiProgram>{};
+        const auto instruments = tune ? instrumentsOf(*tune) : InstrumentKeys{};
+        std::vector<MidiProgram> programs;
+        for (const auto& [program, keys] : instruments)
+            programs.push_back(program);
         lock.unlock();
-        pinned.keepFor(programs);
+        // A stop keeps what is loaded: the same tune usually starts again at once.
+        if (tune) loadFor(instruments);
         lock.lock();
         if (asked != request) continue; // another tune was asked for meanwhile, or none
         served = request;
@@ -173,24 +181,37 @@ void FluidEngine::Sound::serveTunes(std::unique_lock<std::mutex>& lock, PinnedPr
     }
 }
 
-int FluidEngine::Sound::loadSoundFont(const FluidLibrary& fluid, fluid_synth_t* synth) {
+std::unique_ptr<SoundFontFile> FluidEngine::Sound::openSoundFont() {
     std::string tried;
-    int font = FLUID_FAILED;
-    {
-        FluidErrors errors;
-        for (const auto& file : options.soundFonts) {
-            tried += (tried.empty() ? "" : ", ") + file.string();
-            std::error_code error;
-            // Channels get their instruments before each tune, never the piano every channel starts with.
-            if (std::filesystem::exists(file, error)) font = fluid.fluid_synth_sfload(synth, file.c_str(), 0);
-            if (font != FLUID_FAILED) break;
-        }
+    for (const auto& file : options.soundFonts) {
+        std::string whyNot;
+        if (auto font = SoundFontFile::open(file, whyNot)) return font;
+        tried += (tried.empty() ? "" : ", ") + file.string() + " (" + whyNot + ")";
     }
+    becomeSilent("no music: no SoundFont could be loaded (tried " + (tried.empty() ? "none" : tried) + ")");
+    return nullptr;
+}
+
+// Only the part of the SoundFont that the tune's notes can sound is loaded, in place of the last tune's:
+// FluidSynth keeps the tables of every preset it loads, and with dynamic loading the samples of every zone
+// of each preset selected. The channels were reset, so nothing plays the last part meanwhile.
+void FluidEngine::Sound::loadFor(const InstrumentKeys& instruments) {
+    if (font != FLUID_FAILED && instruments == loadedFor) return;
+    FluidErrors errors;
+    if (font != FLUID_FAILED) fluid->fluid_synth_sfunload(synth, font, 0);
+    const SoundFontView view(*soundFont, subsetFor(soundFont->tables(), instruments));
+    ViewReading reading(view);
+    // Channels get their instruments before each tune, never the piano every channel starts with.
+    font = fluid->fluid_synth_sfload(synth, soundFont->path().c_str(), 0);
+    loadedFor = instruments;
     if (font == FLUID_FAILED) {
-        becomeSilent("no music: no SoundFont could be loaded (tried " + (tried.empty() ? "none" : tried) +
-                     ")");
+        tell("no music: FluidSynth could not load " + soundFont->path().string() + " (" + errors.take() +
+             ")");
+        return;
     }
-    return font;
+    // Their samples load now, rather than in the audio output's thread when the tune selects them.
+    for (const auto& preset : view.presets())
+        fluid->fluid_synth_pin_preset(synth, font, preset.bank, preset.program);
 }
 
 FluidPtr<fluid_audio_driver_t> FluidEngine::Sound::openOutput(const FluidLibrary& fluid,
@@ -237,9 +258,9 @@ void FluidEngine::Sound::becomeSilent(const std::string& why) {
 // back). With the SoundFont's banks moved out of reach meanwhile, the channels are left without an
 // instrument rather than on the piano, whose samples would load.
 void FluidEngine::Sound::resetLocked() {
-    fluid->fluid_synth_set_bank_offset(synth, font, outOfReach);
+    if (font != FLUID_FAILED) fluid->fluid_synth_set_bank_offset(synth, font, outOfReach);
     fluid->fluid_synth_system_reset(synth);
-    fluid->fluid_synth_set_bank_offset(synth, font, 0);
+    if (font != FLUID_FAILED) fluid->fluid_synth_set_bank_offset(synth, font, 0);
     fluid->fluid_synth_all_sounds_off(synth, -1);
 }
 

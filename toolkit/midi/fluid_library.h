@@ -19,9 +19,13 @@ namespace pantrino {
     F(fluid_settings_setstr)         \
     F(new_fluid_synth)               \
     F(delete_fluid_synth)            \
+    F(new_fluid_defsfloader)         \
+    F(delete_fluid_sfloader)         \
+    F(fluid_sfloader_set_callbacks)  \
+    F(fluid_synth_add_sfloader)      \
     F(fluid_synth_sfload)            \
+    F(fluid_synth_sfunload)          \
     F(fluid_synth_pin_preset)        \
-    F(fluid_synth_unpin_preset)      \
     F(fluid_synth_process)           \
     F(fluid_synth_system_reset)      \
     F(fluid_synth_set_bank_offset)   \

@@ -9,12 +9,18 @@ namespace {
 
 constexpr int drumChannel = 9;
 
+// What the tracks select and play, channel by channel.
+struct Channels {
+    std::array<std::set<MidiProgram>, 16> programs;
+    std::array<Keys, 16> keys;
+};
+
 // One track's events, from its first byte to its end.
 class TrackReader {
   public:
     TrackReader(const std::uint8_t* at, const std::uint8_t* end) : at_(at), end_(end) {}
 
-    void addProgramsTo(std::set<MidiProgram>& found) {
+    void addTo(Channels& found) {
         std::array<int, 16> bank{};
         std::array<bool, 16> programmed{};
         int status = 0; // running status: a channel message may leave out its status byte
@@ -45,12 +51,15 @@ class TrackReader {
             // FluidSynth keeps channel 10 on its drum kits whatever bank it is asked for.
             if (kind == 0xB0 && at_[0] == 0 && channel != drumChannel) bank[channel] = at_[1];
             if (kind == 0xC0) {
-                found.insert({channel == drumChannel ? 128 : bank[channel], at_[0]});
+                found.programs[channel].insert({channel == drumChannel ? 128 : bank[channel], at_[0]});
                 programmed[channel] = true;
             }
-            // A note before any program plays what a reset gives the channel.
-            if (kind == 0x90 && at_[1] > 0 && !programmed[channel])
-                found.insert({channel == drumChannel ? 128 : 0, 0});
+            if (kind == 0x90 && at_[1] > 0) {
+                found.keys[channel].set(at_[0] & 0x7F);
+                // A note before any program plays what a reset gives the channel.
+                if (!programmed[channel])
+                    found.programs[channel].insert({channel == drumChannel ? 128 : 0, 0});
+            }
             at_ += size;
         }
     }
@@ -87,18 +96,29 @@ std::uint32_t bigEndian(const std::uint8_t* at) {
 
 } // namespace
 
-std::vector<MidiProgram> programsOf(const std::vector<std::uint8_t>& tune) {
-    std::set<MidiProgram> found;
+InstrumentKeys instrumentsOf(const std::vector<std::uint8_t>& tune) {
+    Channels found;
     const std::uint8_t* const end = tune.data() + tune.size();
     // The chunks after the header, each a type and a length; tracks are "MTrk", others are passed over.
     for (const std::uint8_t* at = tune.data(); end - at >= 8;) {
         const std::uint32_t type = bigEndian(at), length = bigEndian(at + 4);
         at += 8;
         const std::uint8_t* chunkEnd = static_cast<std::uint32_t>(end - at) < length ? end : at + length;
-        if (type == 0x4D54726B /* MTrk */) TrackReader(at, chunkEnd).addProgramsTo(found);
+        if (type == 0x4D54726B /* MTrk */) TrackReader(at, chunkEnd).addTo(found);
         at = chunkEnd;
     }
-    return {found.begin(), found.end()};
+    InstrumentKeys instruments;
+    for (int channel = 0; channel < 16; ++channel)
+        for (const auto& program : found.programs[channel])
+            instruments[program] |= found.keys[channel];
+    return instruments;
+}
+
+std::vector<MidiProgram> programsOf(const std::vector<std::uint8_t>& tune) {
+    std::vector<MidiProgram> programs;
+    for (const auto& [program, keys] : instrumentsOf(tune))
+        programs.push_back(program);
+    return programs;
 }
 
 } // namespace pantrino

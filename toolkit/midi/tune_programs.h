@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bitset>
 #include <compare>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace pantrino {
@@ -16,5 +18,11 @@ struct MidiProgram {
 // kit, where it plays a note before its track selects a program. Sorted, each once. What cannot be read
 // is passed over: FluidSynth then loads what the tune selects as it plays.
 std::vector<MidiProgram> programsOf(const std::vector<std::uint8_t>& tune);
+
+// The keys a tune may play on each instrument: every key played on a channel counts for every instrument
+// that channel selects anywhere in the tune, so no note is left out whatever the tracks' order.
+using Keys = std::bitset<128>;
+using InstrumentKeys = std::map<MidiProgram, Keys>;
+InstrumentKeys instrumentsOf(const std::vector<std::uint8_t>& tune);
 
 } // namespace pantrino

@@ -1,0 +1,94 @@
+#include "fluid_view_loader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string_view>
+
+namespace pantrino {
+
+namespace {
+
+// FluidSynth opens a SoundFont by its name alone, so the view it is to read is found per thread.
+thread_local const SoundFontView* reading = nullptr;
+
+// A view, or a file read as it is.
+struct Opened {
+    const SoundFontView* view = nullptr;
+    int fd = -1;
+    std::uint64_t size = 0, at = 0;
+};
+
+void* openSoundFont(const char* name) {
+    if (reading && std::string_view(name) == reading->file().path().native())
+        return new Opened{.view = reading, .size = reading->size()};
+    const int fd = open(name, O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0) return nullptr;
+    if (fstat(fd, &status) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    return new Opened{.fd = fd, .size = static_cast<std::uint64_t>(status.st_size)};
+}
+
+int readSoundFont(void* into, fluid_long_long_t count, void* handle) {
+    auto& opened = *static_cast<Opened*>(handle);
+    if (count < 0 || static_cast<std::uint64_t>(count) > opened.size - opened.at) return FLUID_FAILED;
+    const auto size = static_cast<std::size_t>(count);
+    auto* bytes = static_cast<std::uint8_t*>(into);
+    const bool read =
+        opened.view ? opened.view->read(opened.at, bytes, size) : readAt(opened.fd, opened.at, bytes, size);
+    if (!read) return FLUID_FAILED;
+    opened.at += size;
+    return FLUID_OK;
+}
+
+int seekSoundFont(void* handle, fluid_long_long_t offset, int origin) {
+    auto& opened = *static_cast<Opened*>(handle);
+    const auto from = origin == SEEK_SET   ? 0
+                      : origin == SEEK_CUR ? static_cast<fluid_long_long_t>(opened.at)
+                                           : static_cast<fluid_long_long_t>(opened.size);
+    if (origin != SEEK_SET && origin != SEEK_CUR && origin != SEEK_END) return FLUID_FAILED;
+    const fluid_long_long_t to = from + offset;
+    if (to < 0 || static_cast<std::uint64_t>(to) > opened.size) return FLUID_FAILED;
+    opened.at = static_cast<std::uint64_t>(to);
+    return FLUID_OK;
+}
+
+fluid_long_long_t tellSoundFont(void* handle) {
+    return static_cast<fluid_long_long_t>(static_cast<Opened*>(handle)->at);
+}
+
+int closeSoundFont(void* handle) {
+    const auto* opened = static_cast<Opened*>(handle);
+    if (opened->fd >= 0) close(opened->fd);
+    delete opened;
+    return FLUID_OK;
+}
+
+} // namespace
+
+ViewReading::ViewReading(const SoundFontView& view) : outer_(reading) {
+    reading = &view;
+}
+
+ViewReading::~ViewReading() {
+    reading = outer_;
+}
+
+bool addViewLoader(const FluidLibrary& fluid, fluid_settings_t* settings, fluid_synth_t* synth) {
+    fluid_sfloader_t* loader = fluid.new_fluid_defsfloader(settings);
+    if (!loader) return false;
+    if (fluid.fluid_sfloader_set_callbacks(loader, openSoundFont, readSoundFont, seekSoundFont, tellSoundFont,
+                                           closeSoundFont) != FLUID_OK) {
+        fluid.delete_fluid_sfloader(loader);
+        return false;
+    }
+    fluid.fluid_synth_add_sfloader(synth, loader);
+    return true;
+}
+
+} // namespace pantrino

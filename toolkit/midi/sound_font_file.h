@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pantrino {
+
+// Reads bytes of an open file from an offset; false unless all of them were read.
+bool readAt(int fd, std::uint64_t at, std::uint8_t* into, std::size_t size);
+
+// The records of a SoundFont 2 file's preset and instrument tables, each table as its bytes.
+struct SoundFontTables {
+    std::vector<std::uint8_t> phdr, pbag, pmod, pgen, inst, ibag, imod, igen, shdr;
+};
+
+// A SoundFont 2 file as a subset of it needs it: its information chunk as it is, where its samples lie and
+// its tables, checked. The file stays open, for the samples to be read from it as they are wanted.
+class SoundFontFile {
+  public:
+    // Null, with why, when the file cannot be read or is not a SoundFont 2 file whose tables hold together.
+    static std::unique_ptr<SoundFontFile> open(const std::filesystem::path& path, std::string& whyNot);
+    ~SoundFontFile();
+    SoundFontFile(const SoundFontFile&) = delete;
+    SoundFontFile& operator=(const SoundFontFile&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // The "LIST" chunk of the file's information, header and padding included.
+    const std::vector<std::uint8_t>& info() const { return info_; }
+    // Where the "LIST" chunk of the samples lies in the file, header and padding included.
+    std::uint64_t samplesAt() const { return samplesAt_; }
+    std::uint64_t samplesSize() const { return samplesSize_; }
+    const SoundFontTables& tables() const { return tables_; }
+
+    // Reads bytes of the file from an offset; false unless all of them were read.
+    bool read(std::uint64_t at, std::uint8_t* into, std::size_t size) const;
+
+  private:
+    SoundFontFile(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
+
+    std::filesystem::path path_;
+    int fd_;
+    std::vector<std::uint8_t> info_;
+    std::uint64_t samplesAt_ = 0, samplesSize_ = 0;
+    SoundFontTables tables_;
+};
+
+// The sizes of the tables' records, and where their fields lie.
+namespace sf2 {
+inline constexpr std::size_t presetSize = 38, bagSize = 4, modSize = 10, genSize = 4, instSize = 22,
+                             sampleSize = 46;
+inline constexpr std::size_t presetNumber = 20, presetBank = 22, presetBag = 24, instBag = 20;
+// Generators the subset reads: the zone's keys, and what the zone plays.
+inline constexpr int keyRange = 43, instrument = 41, sampleId = 53;
+
+inline unsigned word(const std::vector<std::uint8_t>& table, std::size_t at) {
+    return table[at] | unsigned{table[at + 1]} << 8;
+}
+inline void setWord(std::vector<std::uint8_t>& table, std::size_t at, unsigned value) {
+    table[at] = static_cast<std::uint8_t>(value);
+    table[at + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+} // namespace sf2
+
+} // namespace pantrino
