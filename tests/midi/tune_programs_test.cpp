@@ -106,5 +106,23 @@ TEST(TunePrograms, areReadAsFluidSynthSelectsThem) {
     }
 }
 
+// The keys a tune may play on an instrument: those played on its channel, in whichever track, count for every
+// instrument the channel selects; a note-on at velocity 0 is a note-off.
+TEST(TunePrograms, keysOfAChannelCountForEveryInstrumentItSelects) {
+    const Bytes tune =
+        midiFileBytes({{program(0, 0, 5), program(4 * testing::ticksPerBeat, 0, 6)},
+                       {noteOn(0, 0, 60, 100), noteOn(testing::ticksPerBeat, 0, 62, 100),
+                        MidiEvent{2 * testing::ticksPerBeat, 1, {0x90, 70, 0}}, noteOn(0, 9, 36, 100)}},
+                      testing::ticksPerBeat, 8 * testing::ticksPerBeat);
+    std::string found;
+    for (const auto& [instrument, keys] : instrumentsOf(tune)) {
+        found += " " + std::to_string(instrument.bank) + "/" + std::to_string(instrument.program) + ":";
+        for (int key = 0; key < 128; ++key)
+            if (keys.test(static_cast<std::size_t>(key))) found += " " + std::to_string(key);
+    }
+    // The second track's notes come before any program of its own: they play the piano too.
+    EXPECT_EQ(found, " 0/0: 60 62 0/5: 60 62 0/6: 60 62 128/0: 36");
+}
+
 } // namespace
 } // namespace pantrino

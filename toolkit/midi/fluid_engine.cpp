@@ -170,8 +170,9 @@ void FluidEngine::Sound::serveTunes(std::unique_lock<std::mutex>& lock) {
         for (const auto& [program, keys] : instruments)
             programs.push_back(program);
         lock.unlock();
-        // A stop keeps what is loaded: the same tune usually starts again at once.
-        if (tune) loadFor(instruments);
+        // A stop keeps what is loaded, as does a tune without notes: the same tune usually starts again at
+        // once.
+        if (!instruments.empty()) loadFor(instruments);
         lock.lock();
         if (asked != request) continue; // another tune was asked for meanwhile, or none
         served = request;
