@@ -1,11 +1,8 @@
 #include "frm_main.h"
 
-#include <array>
-#include <charconv>
 #include <string_view>
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QPushButton>
 
 #include "tune_commands.h"
@@ -21,44 +18,6 @@ namespace {
 constexpr Qt::WindowFlags musicWindowFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                              Qt::WindowDoesNotAcceptFocus;
-
-// A line of Char written in place: char16_t for the label, char for the UTF-8 copy the shop mirrors into ot.
-template <typename Char> class LineWriter {
-  public:
-    void put(std::basic_string_view<Char> part) {
-        for (Char c : part)
-            push(c);
-    }
-    void put(long long n) {
-        std::array<char, 24> digits{};
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
-        for (const char* d = digits.data(); d != end; ++d)
-            push(static_cast<Char>(*d));
-    }
-    std::basic_string_view<Char> line() const { return {line_.data(), size_}; }
-
-  private:
-    void push(Char c) {
-        if (size_ < line_.size()) line_[size_++] = c;
-    }
-    std::array<Char, 64> line_{};
-    std::size_t size_ = 0;
-};
-
-// "ただいま", the milliseconds, "(ms)演奏中！(", the count, "回目)", joined with nothing between them.
-template <typename Char>
-LineWriter<Char> statusLine(const std::array<std::basic_string_view<Char>, 3>& parts, std::int64_t elapsed,
-                            int playCount) {
-    LineWriter<Char> w;
-    w.put(parts[0]);
-    w.put(elapsed);
-    w.put(parts[1]);
-    w.put(playCount);
-    w.put(parts[2]);
-    return w;
-}
-constexpr std::array<std::u16string_view, 3> statusParts{u"ただいま", u"(ms)演奏中！(", u"回目)"};
-constexpr std::array<std::string_view, 3> statusPartsUtf8{"ただいま", "(ms)演奏中！(", "回目)"};
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
     auto* button = new QPushButton(text, parent);
@@ -85,11 +44,10 @@ FrmMain::FrmMain(ShopState& state, CommandStrings& commands, Clock& clock, QWidg
     connect(cmdPlay_, &QPushButton::clicked, this, &FrmMain::clickPlay);
     connect(cmdStop_, &QPushButton::clicked, this, &FrmMain::clickStop);
 
-    lblTime_ = new QLabel(QString::fromStdString(statusUtf8_), this);
+    lblTime_ = new LiveLabel(status_.text(), this);
     lblTime_->setObjectName(QStringLiteral("lblTime"));
-    // Written every millisecond: never looked at for markup, and named once for screen readers, which would
-    // otherwise be told of a new name a thousand times a second.
-    lblTime_->setTextFormat(Qt::PlainText);
+    // Written every millisecond: named once for screen readers, which would otherwise be told of a new name a
+    // thousand times a second.
     lblTime_->setAccessibleName(QStringLiteral("演奏状況"));
     lblTime_->setAlignment(Qt::AlignCenter);
     lblTime_->setGeometry(twipsRect(360, 1320, 2295, 180));
@@ -107,10 +65,6 @@ FrmMain::FrmMain(ShopState& state, CommandStrings& commands, Clock& clock, QWidg
     timer1_.start();
 }
 
-QString FrmMain::statusText() const {
-    return lblTime_->text();
-}
-
 void FrmMain::tick() {
     // Uses nowTick as the previous tick left it.
     if (music_.nowTick - music_.startTick >= mainTuneLengthMs) {
@@ -124,14 +78,10 @@ void FrmMain::tick() {
     const std::int64_t elapsed = music_.nowTick - music_.startTick;
     if (!shown_ || shown_->elapsed != elapsed || shown_->playCount != music_.playCount) {
         shown_ = ShownStatus{elapsed, music_.playCount};
-        const auto written = statusLine(statusParts, elapsed, music_.playCount);
-        const auto line = written.line(); // a view into written
-        const QString status(reinterpret_cast<const QChar*>(line.data()),
-                             static_cast<qsizetype>(line.size()));
-        statusUtf8_ = statusLine(statusPartsUtf8, elapsed, music_.playCount).line();
+        status_.write(elapsed, music_.playCount);
         // The text changes every millisecond; its size only when it gains or loses a character.
-        const bool resize = status.size() != lblTime_->text().size();
-        lblTime_->setText(status);
+        const bool resize = status_.text().size() != lblTime_->text().size();
+        lblTime_->setText(status_.text());
         ++statusChanges_;
         if (resize) lblTime_->adjustSize();
     }

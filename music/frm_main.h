@@ -10,10 +10,11 @@
 
 #include "clock.h"
 #include "command_strings.h"
+#include "live_label.h"
 #include "music_state.h"
 #include "shop_state.h"
+#include "status_line.h"
 
-class QLabel;
 class QPushButton;
 
 namespace pantrino {
@@ -28,8 +29,8 @@ class FrmMain : public QWidget {
 
     const MusicState& music() const { return music_; }
     // The status line the shop window mirrors into ot, and how many times it has changed.
-    QString statusText() const;
-    const std::string& statusUtf8() const { return statusUtf8_; }
+    const QString& statusText() const { return lblTime_->text(); }
+    const std::string& statusUtf8() const { return status_.utf8(); }
     std::uint64_t statusChanges() const { return statusChanges_; }
 
     // One beat of Timer1: loop, clock, status line, requests 1 to 3, then the stop.
@@ -52,7 +53,7 @@ class FrmMain : public QWidget {
 
     QPushButton* cmdStop_;
     QPushButton* cmdPlay_;
-    QLabel* lblTime_;
+    LiveLabel* lblTime_;
     QTimer timer1_;
     // What the status line shows, once a tick has written it.
     struct ShownStatus {
@@ -61,7 +62,7 @@ class FrmMain : public QWidget {
     };
     std::optional<ShownStatus> shown_;
     std::uint64_t statusChanges_ = 0;
-    std::string statusUtf8_ = "ただいま0ms演奏中！(1回目)"; // the status line in UTF-8, made beside it
+    StatusLine status_{"ただいま0ms演奏中！(1回目)"};
 };
 
 } // namespace pantrino

@@ -14,9 +14,10 @@ ShopState::ShopState() {
     }
 }
 
-void ShopState::setText(Field f, std::string text) {
+void ShopState::setText(Field f, std::string_view text) {
     values_[index(f)] = pantrino::valueOf(text);
-    texts_[index(f)] = std::move(text);
+    // Into the text's own buffer: the music window's status line is copied here every millisecond.
+    texts_[index(f)].assign(text);
     plain_[index(f)] = false;
     notify(f);
 }

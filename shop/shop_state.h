@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "field.h"
@@ -23,7 +24,7 @@ class ShopState {
     ShopState();
 
     const std::string& text(Field f) const { return texts_[index(f)]; }
-    void setText(Field f, std::string text);
+    void setText(Field f, std::string_view text);
 
     // The field read as a number.
     double valueOf(Field f) const { return values_[index(f)]; }

@@ -16,7 +16,8 @@ namespace pantrino {
 class ShopState;
 class World;
 
-enum class Kind { button, label, picture, shape };
+// liveLabel: a label rewritten every millisecond, which reads to a screen reader under its spoken name.
+enum class Kind { button, label, liveLabel, picture, shape };
 
 // How a label or shape looks beyond the toolkit's defaults.
 struct Look {
@@ -58,7 +59,8 @@ struct ControlRow {
     bool shown;
     int tab; // buttons: focus order; -1 otherwise
     Look look;
-    // Pictures and shapes: what a screen reader says they show. Buttons and labels say their content.
+    // Pictures and shapes: what a screen reader says they show; live labels: the name they read under.
+    // Buttons and labels say their content.
     std::string_view spoken = {};
     Order order = nullptr; // buttons and pictures: what a click starts; null for nothing
 };

@@ -19,8 +19,8 @@ QString q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QLabel* makeLabel(QWidget& window, const ControlRow& row) {
-    auto* label = new QLabel(q(row.content), &window);
+template <typename Label> Label* makeLabel(QWidget& window, const ControlRow& row) {
+    auto* label = new Label(q(row.content), &window);
     if (row.look.fontPoints > 0) label->setFont(gameFont(row.look.fontPoints));
     QPalette palette = label->palette();
     if (row.look.text.isValid()) palette.setColor(QPalette::WindowText, row.look.text);
@@ -47,6 +47,11 @@ QWidget* WindowControls::find(Control c) const {
 QLabel* WindowControls::label(Field f) const {
     auto it = labels_.find(f);
     return it == labels_.end() ? nullptr : it->second;
+}
+
+LiveLabel* WindowControls::liveLabel(Field f) const {
+    auto it = liveLabels_.find(f);
+    return it == liveLabels_.end() ? nullptr : it->second;
 }
 
 std::optional<Control> WindowControls::controlOf(const QWidget& widget) const {
@@ -84,8 +89,17 @@ WindowControls buildLayout(QWidget& window, const WindowLayout& layout,
             break;
         }
         case Kind::label: {
-            auto* label = makeLabel(window, row);
+            auto* label = makeLabel<QLabel>(window, row);
             if (row.key.field) controls.labels_.emplace(*row.key.field, label);
+            widget = label;
+            stack.push_back(widget);
+            break;
+        }
+        case Kind::liveLabel: {
+            auto* label = makeLabel<LiveLabel>(window, row);
+            // Named once: its writes leave the name alone, where a screen reader would hear each new text.
+            label->setAccessibleName(q(row.spoken));
+            if (row.key.field) controls.liveLabels_.emplace(*row.key.field, label);
             widget = label;
             stack.push_back(widget);
             break;

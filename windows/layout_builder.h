@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "layout.h"
+#include "live_label.h"
 
 namespace pantrino {
 
@@ -20,6 +21,7 @@ class WindowControls {
     QWidget* find(std::string_view name) const;
     QWidget* find(Control c) const;
     QLabel* label(Field f) const;
+    LiveLabel* liveLabel(Field f) const;
     // The control a widget of this window stands for, if any.
     std::optional<Control> controlOf(const QWidget& widget) const;
     const std::map<Control, QWidget*>& byControl() const { return byControl_; }
@@ -33,6 +35,7 @@ class WindowControls {
     std::map<Control, QWidget*> byControl_;
     std::map<Control, Order> orders_;
     std::map<Field, QLabel*> labels_;
+    std::map<Field, LiveLabel*> liveLabels_;
 };
 
 // Makes the window's controls from its layout: places, stacking, visibility, captions, fonts, tab order,

@@ -23,18 +23,24 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
     // Every label named for a field shows that field and follows every write; those on the board fit it.
     makeStatusBoard([this](std::string_view name) { return control(name); });
     for (const auto& info : fieldTable) {
-        QLabel* label = controls_.label(info.field);
-        fieldLabels_[static_cast<std::size_t>(info.field)] = label;
-        if (!label) continue;
-        // A field's text is never markup, and ot is written every millisecond: named once for screen
-        // readers, as the status line it mirrors is, rather than told a new name at each write.
-        label->setTextFormat(Qt::PlainText);
-        if (info.field == Field::ot) label->setAccessibleName(QStringLiteral("演奏状況"));
-        showFieldText(*label, QString::fromStdString(state_.text(info.field)));
+        const auto i = static_cast<std::size_t>(info.field);
+        const QString text = QString::fromStdString(state_.text(info.field));
+        if (LiveLabel* live = controls_.liveLabel(info.field)) {
+            fieldLiveLabels_[i] = live;
+            live->setText(text);
+        } else if (QLabel* label = controls_.label(info.field)) {
+            fieldLabels_[i] = label;
+            // A field's text is never markup.
+            label->setTextFormat(Qt::PlainText);
+            showFieldText(*label, text);
+        }
     }
     state_.addListener([this](Field f, const std::string& text) {
-        if (QLabel* label = fieldLabels_[static_cast<std::size_t>(f)])
-            showFieldText(*label, f == Field::ot && mirroring_ ? *mirroring_ : QString::fromStdString(text));
+        const auto i = static_cast<std::size_t>(f);
+        if (LiveLabel* live = fieldLiveLabels_[i])
+            live->setText(f == Field::ot && mirroring_ ? *mirroring_ : QString::fromStdString(text));
+        else if (QLabel* label = fieldLabels_[i])
+            showFieldText(*label, QString::fromStdString(text));
     });
 
     registry_.add(Control::F1, this);
@@ -81,8 +87,7 @@ void ShopWindow::tick() {
     // made beside it, and the ot label takes the line as it came.
     if (mirrored_ && *mirrored_ == music_->statusChanges()) return;
     mirrored_ = music_->statusChanges();
-    const QString status = music_->statusText();
-    mirroring_ = &status;
+    mirroring_ = &music_->statusText();
     state_.setText(Field::ot, music_->statusUtf8());
     mirroring_ = nullptr;
 }

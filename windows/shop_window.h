@@ -51,9 +51,9 @@ class ShopWindow : public QWidget {
     ShopState state_;
     ControlRegistry registry_;
     WindowControls controls_;
-    std::array<QLabel*, fieldCount>
-        fieldLabels_{};                   // the label of each field, the status mirror's ot among them
-    std::unique_ptr<Dialogs> ownDialogs_; // the game's boxes, when the services give none
+    std::array<QLabel*, fieldCount> fieldLabels_{};        // the label of each field
+    std::array<LiveLabel*, fieldCount> fieldLiveLabels_{}; // or its live label: the status mirror's ot
+    std::unique_ptr<Dialogs> ownDialogs_;                  // the game's boxes, when the services give none
     // The one world of the rules, whichever window starts them.
     std::unique_ptr<World> world_;
     std::unique_ptr<FrmMain> music_;

@@ -54,7 +54,7 @@ const std::array<ControlRow, 44> rows{{
     {C::bp,        K::picture, "bp",           5280, 2400, 1935, 1335, false, -1, plain, "悪霊退治"},
     {F::oh,        K::label,   "0",            3600,  120,  375,  255, false, -1, plain},
     {F::nink,      K::label,   "0",            3120,  120,  375,  255, false, -1, plain},
-    {F::ot,        K::label,   "Label3",        240,  480, 2295,  255, false, -1, plain},
+    {F::ot,        K::liveLabel, "Label3",      240,  480, 2295,  255, false, -1, plain, "演奏状況"},
     {"Label5",     K::label,   "品数",         5160, 1200,  615,  375, true,  -1, boardFont},
     {F::kbkk,      K::label,   "0",            2640,  120,  375,  255, false, -1, plain},
     {"Shape2",     K::shape,   "",             3120, 1080,  135,  375, true,  -1, bracket, "剣掛け"},

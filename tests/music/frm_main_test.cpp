@@ -1,7 +1,7 @@
 #include "frm_main.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <QWindow>
 #include <functional>
@@ -93,7 +93,12 @@ TEST_F(MusicWindow, IsMadeHiddenAtItsPlacePlayingTheMainTune) {
     EXPECT_TRUE(window->windowFlags() & Qt::WindowDoesNotAcceptFocus);
     const auto* stop = window->findChild<QPushButton*>("cmdStop");
     const auto* start = window->findChild<QPushButton*>("cmdPlay");
-    ASSERT_TRUE(stop && start && window->findChild<QLabel*>("lblTime"));
+    auto* status = window->findChild<LiveLabel*>("lblTime");
+    ASSERT_TRUE(stop && start && status);
+    // Read under one name however often the line changes.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(status);
+    EXPECT_EQ(spoken->role(), QAccessible::StaticText);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("演奏状況"));
     EXPECT_EQ(stop->text(), QStringLiteral("停止"));
     EXPECT_EQ(start->text(), QStringLiteral("再生"));
     EXPECT_GE(stop->y(), window->height());

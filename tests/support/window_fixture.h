@@ -5,28 +5,16 @@
 #include <filesystem>
 #include <memory>
 
-#include <QApplication>
-#include <QInputDevice>
 #include <QLabel>
 
 #include "fake_clock.h"
+#include "live_label.h"
 #include "recording_commands.h"
 #include "scripted_world.h"
 #include "shop_window.h"
+#include "test_app.h"
 
 namespace pantrino::testing {
-
-inline QApplication& testApp() {
-    // Qt's registry of input devices, touched before the application is made, is torn down after it at the
-    // exit: the application deletes the devices its events made (the pointer of a window's enter event) into
-    // a registry that still stands.
-    static const auto devices = QInputDevice::devices();
-    static int argc = 1;
-    static char name[] = "pantrino-tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 struct WindowFixture {
     ScriptedWorld script; // the boxes and the draws
@@ -49,7 +37,9 @@ struct WindowFixture {
     }
 
     QString labelText(std::string_view name) const {
-        auto* label = qobject_cast<QLabel*>(shop->control(name));
+        QWidget* control = shop->control(name);
+        if (auto* live = qobject_cast<LiveLabel*>(control)) return live->text();
+        auto* label = qobject_cast<QLabel*>(control);
         return label ? label->text() : QString();
     }
 };

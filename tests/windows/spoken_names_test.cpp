@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "layout.h"
+#include "live_label.h"
 
 #include "title_window.h"
 #include "window_fixture.h"
@@ -28,6 +29,16 @@ TEST(SpokenNames, EveryPictureSaysWhatItShows) {
     for (auto [window, layout] : windows)
         for (const ControlRow& row : layout->controls) {
             SCOPED_TRACE(std::string(row.key.name));
+            if (row.kind == Kind::liveLabel) {
+                // Rewritten every millisecond: read as text under the one name it was given.
+                auto* live = window->findChild<LiveLabel*>(
+                    QString::fromUtf8(row.key.name.data(), row.key.name.size()), Qt::FindDirectChildrenOnly);
+                ASSERT_NE(live, nullptr);
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(live)->role(), QAccessible::StaticText);
+                EXPECT_EQ(spoken(live), QString::fromUtf8(row.spoken.data(), row.spoken.size()));
+                EXPECT_FALSE(row.spoken.empty());
+                continue;
+            }
             // Buttons and labels say their content: a name given them would go unread.
             if (row.kind != Kind::picture && row.kind != Kind::shape) {
                 EXPECT_TRUE(row.spoken.empty());
