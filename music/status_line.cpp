@@ -31,18 +31,31 @@ StatusLine::StatusLine(std::string_view first)
 
 void StatusLine::write(std::int64_t elapsed, int playCount) {
     std::array<char, 24> ms{};
-    std::array<char, 16> count{};
     const std::string_view msDigits(ms.data(), std::to_chars(ms.data(), ms.data() + ms.size(), elapsed).ptr);
-    const std::string_view countDigits(
-        count.data(), std::to_chars(count.data(), count.data() + count.size(), playCount).ptr);
+    const Shape shape{msDigits.size(), playCount};
+    std::array<char, 16> count{};
+    std::string_view countDigits;
+    if (shapes_[current_ ^ 1] != shape || utf8Shape_ != shape)
+        countDigits = {count.data(), std::to_chars(count.data(), count.data() + count.size(), playCount).ptr};
     const std::size_t digits = msDigits.size() + countDigits.size();
 
     current_ ^= 1;
     QString& text = texts_[current_];
-    text.resize(static_cast<qsizetype>(length(parts) + digits));
-    join(reinterpret_cast<char16_t*>(text.data()), parts, msDigits, countDigits);
-    utf8_.resize(length(partsUtf8) + digits);
-    join(utf8_.data(), partsUtf8, msDigits, countDigits);
+    if (shapes_[current_] == shape) {
+        std::copy(msDigits.begin(), msDigits.end(),
+                  reinterpret_cast<char16_t*>(text.data()) + parts[0].size());
+    } else {
+        text.resize(static_cast<qsizetype>(length(parts) + digits));
+        join(reinterpret_cast<char16_t*>(text.data()), parts, msDigits, countDigits);
+        shapes_[current_] = shape;
+    }
+    if (utf8Shape_ == shape) {
+        std::copy(msDigits.begin(), msDigits.end(), utf8_.data() + partsUtf8[0].size());
+    } else {
+        utf8_.resize(length(partsUtf8) + digits);
+        join(utf8_.data(), partsUtf8, msDigits, countDigits);
+        utf8Shape_ = shape;
+    }
 }
 
 } // namespace pantrino

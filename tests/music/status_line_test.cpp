@@ -11,7 +11,7 @@ TEST(StatusLine, EachWriteReadsTheSameInBothFormsAndLeavesEarlierCopiesAlone) {
         int playCount;
         const char16_t* line;
     };
-    // Longer, shorter, and an early tick before nowTick was first set.
+    // Longer, shorter, an early tick before nowTick was first set, the largest numbers.
     const Row rows[] = {
         {0, 1, u"ただいま0(ms)演奏中！(1回目)"},
         {273933, 12, u"ただいま273933(ms)演奏中！(12回目)"},
@@ -19,6 +19,14 @@ TEST(StatusLine, EachWriteReadsTheSameInBothFormsAndLeavesEarlierCopiesAlone) {
         {-1700000000000, 1, u"ただいま-1700000000000(ms)演奏中！(1回目)"},
         {9223372036854775807, 2147483647, u"ただいま9223372036854775807(ms)演奏中！(2147483647回目)"},
         {8, 1, u"ただいま8(ms)演奏中！(1回目)"},
+        // Ticks in a row, most with only new milliseconds, one with a new count.
+        {9, 1, u"ただいま9(ms)演奏中！(1回目)"},
+        {10, 1, u"ただいま10(ms)演奏中！(1回目)"},
+        {11, 1, u"ただいま11(ms)演奏中！(1回目)"},
+        {12, 1, u"ただいま12(ms)演奏中！(1回目)"},
+        {13, 2, u"ただいま13(ms)演奏中！(2回目)"},
+        {14, 2, u"ただいま14(ms)演奏中！(2回目)"},
+        {15, 2, u"ただいま15(ms)演奏中！(2回目)"},
     };
     StatusLine status("ただいま0ms演奏中！(1回目)");
     EXPECT_EQ(status.text(), QStringLiteral("ただいま0ms演奏中！(1回目)"));
