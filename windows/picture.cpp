@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "png_resource.h"
+
 namespace pantrino {
 
 QPixmap pictureFor(const QString& name, QSize size, qreal devicePixelRatio) {
@@ -17,7 +19,7 @@ QPixmap pictureFor(const QString& name, QSize size, qreal devicePixelRatio) {
                                   QStringLiteral(":/pictures/%1.png").arg(name)};
     QImage image;
     for (const QString& file : candidates)
-        if (image.load(file)) break;
+        if (image = readPng(file); !image.isNull()) break;
     if (image.isNull()) return {};
     if (image.size() != device) image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QPixmap pixmap = QPixmap::fromImage(std::move(image));

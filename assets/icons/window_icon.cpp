@@ -1,11 +1,16 @@
 #include "window_icon.h"
 
+#include <QPixmap>
+
+#include "png_resource.h"
+
 namespace pantrino {
 
 QIcon windowIcon() {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/pantrino-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/pantrino-32.png"), QSize(32, 32));
+    for (const QString& file :
+         {QStringLiteral(":/icons/pantrino-16.png"), QStringLiteral(":/icons/pantrino-32.png")})
+        icon.addPixmap(QPixmap::fromImage(readPng(file)));
     return icon;
 }
 
