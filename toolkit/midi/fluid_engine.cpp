@@ -101,7 +101,7 @@ struct FluidEngine::Sound {
 
     // With the lock held:
     void resetLocked();
-    void startLocked(const TuneBytes& tune, const std::vector<MidiProgram>& programs);
+    void startLocked(const TuneBytes& tune, const InstrumentKeys& instruments);
     void stopLocked();
     void askLocked(TuneBytes tune);
     void renderLocked(int frames, float* left, float* right);
@@ -166,9 +166,6 @@ void FluidEngine::Sound::serveTunes(std::unique_lock<std::mutex>& lock) {
         const std::uint64_t request = asked;
         resetLocked();
         const auto instruments = tune ? instrumentsOf(*tune) : InstrumentKeys{};
-        std::vector<MidiProgram> programs;
-        for (const auto& [program, keys] : instruments)
-            programs.push_back(program);
         lock.unlock();
         // A stop keeps what is loaded, as does a tune without notes: the same tune usually starts again at
         // once.
@@ -176,7 +173,7 @@ void FluidEngine::Sound::serveTunes(std::unique_lock<std::mutex>& lock) {
         lock.lock();
         if (asked != request) continue; // another tune was asked for meanwhile, or none
         served = request;
-        if (tune) startLocked(tune, programs);
+        if (tune) startLocked(tune, instruments);
         pending.reset();
         changed.notify_all();
     }
@@ -265,12 +262,11 @@ void FluidEngine::Sound::resetLocked() {
     fluid->fluid_synth_all_sounds_off(synth, -1);
 }
 
-void FluidEngine::Sound::startLocked(const TuneBytes& tune, const std::vector<MidiProgram>& programs) {
+void FluidEngine::Sound::startLocked(const TuneBytes& tune, const InstrumentKeys& instruments) {
     // The instrument a reset gives each channel, where the tune plays it (then it is in).
     for (int channel = 0; channel < 16; ++channel) {
         const MidiProgram first{channel == drumChannel ? 128 : 0, 0};
-        if (std::find(programs.begin(), programs.end(), first) != programs.end())
-            fluid->fluid_synth_program_change(synth, channel, 0);
+        if (instruments.contains(first)) fluid->fluid_synth_program_change(synth, channel, 0);
     }
     FluidPtr<fluid_player_t> next{fluid->new_fluid_player(synth), fluid->delete_fluid_player};
     // The player copies the file, and reads it on its first tick in the sound thread.

@@ -21,7 +21,7 @@ struct Opened {
     std::uint64_t size = 0, at = 0;
 };
 
-void* openSoundFont(const char* name) {
+void* openForFluid(const char* name) {
     if (reading && std::string_view(name) == reading->file().path().native())
         return new Opened{.view = reading, .size = reading->size()};
     const int fd = open(name, O_RDONLY | O_CLOEXEC);
@@ -34,7 +34,7 @@ void* openSoundFont(const char* name) {
     return new Opened{.fd = fd, .size = static_cast<std::uint64_t>(status.st_size)};
 }
 
-int readSoundFont(void* into, fluid_long_long_t count, void* handle) {
+int readForFluid(void* into, fluid_long_long_t count, void* handle) {
     auto& opened = *static_cast<Opened*>(handle);
     if (count < 0 || static_cast<std::uint64_t>(count) > opened.size - opened.at) return FLUID_FAILED;
     const auto size = static_cast<std::size_t>(count);
@@ -46,23 +46,21 @@ int readSoundFont(void* into, fluid_long_long_t count, void* handle) {
     return FLUID_OK;
 }
 
-int seekSoundFont(void* handle, fluid_long_long_t offset, int origin) {
-    auto& opened = *static_cast<Opened*>(handle);
-    const auto from = origin == SEEK_SET   ? 0
-                      : origin == SEEK_CUR ? static_cast<fluid_long_long_t>(opened.at)
-                                           : static_cast<fluid_long_long_t>(opened.size);
+int seekForFluid(void* handle, fluid_long_long_t offset, int origin) {
     if (origin != SEEK_SET && origin != SEEK_CUR && origin != SEEK_END) return FLUID_FAILED;
-    const fluid_long_long_t to = from + offset;
+    auto& opened = *static_cast<Opened*>(handle);
+    const auto from = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? opened.at : opened.size;
+    const fluid_long_long_t to = static_cast<fluid_long_long_t>(from) + offset;
     if (to < 0 || static_cast<std::uint64_t>(to) > opened.size) return FLUID_FAILED;
     opened.at = static_cast<std::uint64_t>(to);
     return FLUID_OK;
 }
 
-fluid_long_long_t tellSoundFont(void* handle) {
+fluid_long_long_t tellForFluid(void* handle) {
     return static_cast<fluid_long_long_t>(static_cast<Opened*>(handle)->at);
 }
 
-int closeSoundFont(void* handle) {
+int closeForFluid(void* handle) {
     const auto* opened = static_cast<Opened*>(handle);
     if (opened->fd >= 0) close(opened->fd);
     delete opened;
@@ -82,8 +80,8 @@ ViewReading::~ViewReading() {
 bool addViewLoader(const FluidLibrary& fluid, fluid_settings_t* settings, fluid_synth_t* synth) {
     fluid_sfloader_t* loader = fluid.new_fluid_defsfloader(settings);
     if (!loader) return false;
-    if (fluid.fluid_sfloader_set_callbacks(loader, openSoundFont, readSoundFont, seekSoundFont, tellSoundFont,
-                                           closeSoundFont) != FLUID_OK) {
+    if (fluid.fluid_sfloader_set_callbacks(loader, openForFluid, readForFluid, seekForFluid, tellForFluid,
+                                           closeForFluid) != FLUID_OK) {
         fluid.delete_fluid_sfloader(loader);
         return false;
     }
