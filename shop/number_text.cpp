@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -107,6 +108,38 @@ std::optional<double> leadingWhole(std::string_view s) {
     return negative ? -v : v; // "-0" reads as -0, as the general reading has it
 }
 
+// "00" to "99": whole numbers are written two digits at a time.
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes the digits straight into the text's own buffer, which already holds a number of about as many.
+void writeWhole(long long n, std::string& text) {
+    const bool negative = n < 0;
+    auto u = negative ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    std::size_t digits = 1;
+    for (unsigned long long bound = 10; digits < wholeDigits && u >= bound; bound *= 10)
+        ++digits;
+    text.resize(digits + (negative ? 1 : 0));
+    char* p = text.data() + text.size();
+    for (; u >= 100; u /= 100) {
+        p -= 2;
+        std::copy_n(&digitPairs[2 * (u % 100)], 2, p);
+    }
+    if (u >= 10) {
+        p -= 2;
+        std::copy_n(&digitPairs[2 * u], 2, p);
+    } else {
+        *--p = static_cast<char>('0' + u);
+    }
+    if (negative) *--p = '-';
+}
+
 } // namespace
 
 double valueOf(std::string_view text) {
@@ -117,32 +150,30 @@ double valueOf(std::string_view text) {
 }
 
 std::string textOf(double value) {
-    return std::string(numberText(value).text());
+    std::string text;
+    writeNumber(value, text);
+    return text;
 }
 
-NumberText numberText(double value) {
-    NumberText written;
-    char* const first = written.chars.data();
-    char* const last = first + written.chars.size();
+double writeNumber(double value, std::string& text) {
     // Whole numbers first: nearly every number the rules write. Their text reads back as the number itself,
     // and -0 as 0.
     if (std::abs(value) < wholeBound) {
         const auto whole = static_cast<long long>(value);
         if (static_cast<double>(whole) == value) {
-            written.length = static_cast<std::uint8_t>(std::to_chars(first, last, whole).ptr - first);
-            written.value = static_cast<double>(whole);
-            return written;
+            writeWhole(whole, text);
+            return static_cast<double>(whole);
         }
     }
     if (std::isnan(value)) {
-        *first = '0';
-        written.length = 1;
-        return written;
+        text.assign("0");
+        return 0;
     }
     if (std::isinf(value)) value = value > 0 ? largest : -largest;
-    written.length = static_cast<std::uint8_t>(std::to_chars(first, last, value).ptr - first);
-    written.value = valueOf(written.text());
-    return written;
+    std::array<char, 32> chars; // the longest shortest form of a double has 24
+    char* end = std::to_chars(chars.data(), chars.data() + chars.size(), value).ptr;
+    text.assign(chars.data(), end);
+    return valueOf(text);
 }
 
 std::optional<double> readNumber(std::string_view text) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,15 +13,9 @@ double valueOf(std::string_view text);
 // shortest form that reads back exactly; values beyond the largest finite double saturate at it.
 std::string textOf(double value);
 
-// A number's text and what that text reads back as: one conversion for a field's text and its value.
-// Held in place: the rules write a field's text without making a string of it first.
-struct NumberText {
-    std::array<char, 32> chars; // the longest shortest form of a double has 24; only length of them are set
-    std::uint8_t length = 0;
-    double value = 0;
-    std::string_view text() const { return {chars.data(), length}; }
-};
-NumberText numberText(double value);
+// Writes textOf(value) into text, in the buffer text already has, and returns what that text reads back
+// as: the rules write a field's text and its number in one step.
+double writeNumber(double value, std::string& text);
 
 // The whole text as a finite number (blanks around it allowed), or nothing.
 std::optional<double> readNumber(std::string_view text);

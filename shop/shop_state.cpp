@@ -26,9 +26,7 @@ void ShopState::set(Field f, double value) {
     // Writing a field's own number again leaves its text as it is.
     if (plain_[index(f)] && values_[index(f)] == value) return;
     plain_[index(f)] = true;
-    const NumberText written = numberText(value);
-    texts_[index(f)].assign(written.text());
-    values_[index(f)] = written.value;
+    values_[index(f)] = writeNumber(value, texts_[index(f)]);
     notify(f);
 }
 

@@ -107,6 +107,25 @@ TEST(NumberText, WholeNumbersMatchTheDoubleConversions) {
     EXPECT_TRUE(std::signbit(valueOf("-0")));
 }
 
+// A field's text is rewritten in its own buffer: whatever it held before, longer or shorter, plain digits or
+// a sentence, nothing of it may show through.
+TEST(NumberText, WritingOverATextLeavesOnlyTheNumber) {
+    const std::string before[] = {"",
+                                  "7",
+                                  "-12345",
+                                  "123456789012345",
+                                  "1.7976931348623157e+308",
+                                  "店の汚れがモンスター化した！！（－１０００G）"};
+    const double values[] = {0, 5, -5, 99, 100, -100000, 999999999999999, 12.5, largest};
+    for (const auto& old : before)
+        for (double v : values) {
+            std::string text = old;
+            const double read = writeNumber(v, text);
+            EXPECT_EQ(text, textOf(v)) << old << " ← " << v;
+            EXPECT_EQ(read, valueOf(text)) << old << " ← " << v;
+        }
+}
+
 TEST(NumberText, ValueOfReadsTheLeadingNumber) {
     struct Case {
         const char* text;
