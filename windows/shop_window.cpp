@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QWindow>
 
 #include "board_value.h"
 #include "frm_main.h"
@@ -17,8 +18,37 @@ namespace pantrino {
 ShopWindow::ShopWindow(GameServices& services) : services_(services) {
     setObjectName(QStringLiteral("F1"));
     const WindowLayout& layout = shopWindowLayout();
-    controls_ = buildLayout(*this, layout, [this](Control c) { click(c); });
     setFixedSize(twipsSize(layout.clientWidth, layout.clientHeight));
+    registry_.add(Control::F1, this);
+    // The boxes open over the title while it shows, over the shop after it.
+    if (!services.dialogs)
+        ownDialogs_ = std::make_unique<QtDialogs>([this]() -> QWidget* {
+            if (title_ && title_->isVisible()) return title_.get();
+            return this;
+        });
+    world_ = std::make_unique<World>(services.dialogs ? *services.dialogs : *ownDialogs_, services.random,
+                                     registry_);
+    new MuteKey(this, [this] { services_.toggleMute(); });
+
+    // The creation handler: the title window, then the status mirror's timer. The shop's own widgets and the
+    // timer wait until the title has been painted, so that the title shows as soon as a bare window would.
+    title_ = std::make_unique<TitleWindow>(
+        state_, *world_, services, registry_, [this] { endProgram(); }, [this] { finishStartUp(); });
+    title_->show();
+    // Its window paints at its first expose; the shop follows.
+    if (QWindow* window = title_->windowHandle()) window->installEventFilter(this);
+    // A title that is never painted (a window manager that keeps it unmapped) still gets its music.
+    QTimer::singleShot(titlePaintWait, this, &ShopWindow::finishStartUp);
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer1_.setInterval(1);
+    connect(&timer1_, &QTimer::timeout, this, &ShopWindow::tick);
+}
+
+void ShopWindow::finishStartUp() {
+    if (startedUp_) return;
+    startedUp_ = true;
+    if (QWindow* window = title_->windowHandle()) window->removeEventFilter(this);
+    controls_ = buildLayout(*this, shopWindowLayout(), [this](Control c) { click(c); });
 
     // Every label named for a field shows that field and follows every write; those on the board fit it.
     makeStatusBoard([this](std::string_view name) { return control(name); });
@@ -43,29 +73,25 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
             showFieldText(*label, QString::fromStdString(text));
     });
 
-    registry_.add(Control::F1, this);
     for (auto [c, widget] : controls_.byControl())
         registry_.add(c, widget);
-    // The boxes open over the title while it shows, over the shop after it.
-    if (!services.dialogs)
-        ownDialogs_ = std::make_unique<QtDialogs>([this]() -> QWidget* {
-            if (title_ && title_->isVisible()) return title_.get();
-            return this;
-        });
-    world_ = std::make_unique<World>(services.dialogs ? *services.dialogs : *ownDialogs_, services.random,
-                                     registry_);
     makeKeyboardReady(*this, {control(Control::kahou), control(Control::hako)}, [this](QWidget& picture) {
         if (auto c = controls_.controlOf(picture)) click(*c);
     });
-    new MuteKey(this, [this] { services_.toggleMute(); });
-
-    // The creation handler: the title window, then the status mirror's timer.
-    title_ = std::make_unique<TitleWindow>(state_, *world_, services, registry_, [this] { endProgram(); });
-    title_->show();
-    timer1_.setTimerType(Qt::PreciseTimer);
-    timer1_.setInterval(1);
-    connect(&timer1_, &QTimer::timeout, this, &ShopWindow::tick);
     timer1_.start();
+}
+
+bool ShopWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The expose is painted as it is delivered: the shop is made just after.
+    if (event->type() == QEvent::Expose && watched == title_->windowHandle() &&
+        title_->windowHandle()->isExposed())
+        QTimer::singleShot(0, this, &ShopWindow::finishStartUp);
+    return false;
+}
+
+void ShopWindow::setVisible(bool visible) {
+    if (visible) finishStartUp();
+    QWidget::setVisible(visible);
 }
 
 ShopWindow::~ShopWindow() = default;

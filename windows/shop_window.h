@@ -36,6 +36,9 @@ class ShopWindow : public QWidget {
     FrmMain* musicWindow() { return music_.get(); }
     QTimer& timer1() { return timer1_; }
 
+    // Makes the shop's widgets and starts Timer1, once: after the title's first paint, or before the first
+    // order from the title or the first show of the shop, whichever comes first.
+    void finishStartUp();
     // One beat of Timer1: the first makes the music window; each copies its status line into ot.
     void tick();
     // A click on a button or picture of this window.
@@ -43,8 +46,11 @@ class ShopWindow : public QWidget {
     // "ゲーム終了", and closing either window through its frame.
     void endProgram();
 
+    void setVisible(bool visible) override;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     GameServices& services_;
@@ -62,6 +68,9 @@ class ShopWindow : public QWidget {
     const QString* mirroring_ = nullptr; // the line being copied into ot
     std::unique_ptr<TitleWindow> title_;
     QTimer timer1_;
+    bool startedUp_ = false;
+    // How long the shop waits for the title's first paint at most.
+    static constexpr int titlePaintWait = 500; // ms
 };
 
 } // namespace pantrino

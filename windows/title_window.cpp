@@ -8,8 +8,9 @@
 namespace pantrino {
 
 TitleWindow::TitleWindow(ShopState& state, World& world, GameServices& services, ControlRegistry& registry,
-                         std::function<void()> endProgram)
-    : state_(state), world_(world), services_(services), endProgram_(std::move(endProgram)) {
+                         std::function<void()> endProgram, std::function<void()> beforeOrder)
+    : state_(state), world_(world), services_(services), endProgram_(std::move(endProgram)),
+      beforeOrder_(std::move(beforeOrder)) {
     setObjectName(QStringLiteral("f0"));
     const WindowLayout& layout = titleWindowLayout();
     controls_ = buildLayout(*this, layout, [this](Control c) { click(c); });
@@ -32,6 +33,7 @@ QWidget* TitleWindow::control(Control c) const {
 }
 
 void TitleWindow::click(Control c) {
+    beforeOrder_();
     controls_.click(c, Click{state_, world_, services_.saveFile, endProgram_});
 }
 

@@ -16,8 +16,9 @@ namespace pantrino {
 // f0, the title: new game, continue, tricks and difficulty. It writes into the shop's state directly.
 class TitleWindow : public QWidget {
   public:
+    // beforeOrder runs before every order the title starts: the shop's widgets are made by then.
     TitleWindow(ShopState& state, World& world, GameServices& services, ControlRegistry& registry,
-                std::function<void()> endProgram);
+                std::function<void()> endProgram, std::function<void()> beforeOrder);
 
     QWidget* control(std::string_view name) const;
     QWidget* control(Control c) const;
@@ -32,6 +33,7 @@ class TitleWindow : public QWidget {
     World& world_;
     GameServices& services_;
     std::function<void()> endProgram_;
+    std::function<void()> beforeOrder_;
     WindowControls controls_;
 };
 

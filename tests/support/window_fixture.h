@@ -31,9 +31,13 @@ struct WindowFixture {
     };
     std::unique_ptr<ShopWindow> shop;
 
-    WindowFixture() {
+    // Unless told to wait, the shop is made as the title's first paint would make it, without running the
+    // event loop.
+    enum class StartUp { finished, waiting };
+    explicit WindowFixture(StartUp startUp = StartUp::finished) {
         testApp();
         shop = std::make_unique<ShopWindow>(services);
+        if (startUp == StartUp::finished) shop->finishStartUp();
     }
 
     QString labelText(std::string_view name) const {

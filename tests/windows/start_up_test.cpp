@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QWindow>
 
 #include "frm_main.h"
 #include "title_window.h"
@@ -19,6 +24,43 @@ TEST(StartUp, TitleShownShopHiddenGeneratorSeededOnce) {
     EXPECT_EQ(f.script.seeded, 1);
     EXPECT_TRUE(f.shop->timer1().isActive());
     EXPECT_EQ(f.shop->timer1().interval(), 1);
+}
+
+// The shop's widgets and Timer1 wait for the title's first paint, and are made at once when something
+// needs them sooner.
+TEST(StartUp, TheShopIsMadeAfterTheTitlesFirstPaintOrWhenNeededFirst) {
+    {
+        WindowFixture f(WindowFixture::StartUp::waiting);
+        EXPECT_EQ(f.shop->control("kane"), nullptr);
+        EXPECT_FALSE(f.shop->timer1().isActive());
+        f.shop->state().set(Field::kane, 1234); // before its label exists
+        QWindow* title = f.shop->title().windowHandle();
+        ASSERT_NE(title, nullptr);
+        QElapsedTimer waited;
+        waited.start();
+        while (!title->isExposed() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(title->isExposed());
+        QCoreApplication::processEvents(); // what the expose posted
+        EXPECT_TRUE(f.shop->timer1().isActive());
+        EXPECT_EQ(f.labelText("kane"), QStringLiteral("1234"));
+        f.shop->state().set(Field::kane, 99);
+        EXPECT_EQ(f.labelText("kane"), QStringLiteral("99"));
+    }
+    const std::function<void(ShopWindow&)> firstNeeds[] = {
+        [](ShopWindow& shop) { shop.title().click(Control::f0Command2); }, // a new game from the title
+        [](ShopWindow& shop) { shop.show(); },
+    };
+    for (const auto& need : firstNeeds) {
+        WindowFixture f(WindowFixture::StartUp::waiting);
+        f.script.drawInts({{10, 50}, {20, 50}});
+        need(*f.shop);
+        EXPECT_TRUE(f.shop->timer1().isActive());
+        ASSERT_NE(f.shop->control("kane"), nullptr);
+        EXPECT_EQ(f.labelText("kane"), QString::fromStdString(f.shop->state().text(Field::kane)));
+        f.shop->finishStartUp(); // once only: the board keeps its one set of labels
+        EXPECT_EQ(f.shop->findChildren<QWidget*>(QStringLiteral("kane")).size(), 1);
+    }
 }
 
 TEST(StartUp, FirstTickMakesTheHiddenMusicWindowWhichStartsTheMainTune) {
