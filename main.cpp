@@ -9,10 +9,12 @@
 #include "graphical_desktop.h"
 #include "japanese.h"
 #include "japanese_font_check.h"
+#include "picture.h"
 #include "random_source.h"
 #include "save_file_path.h"
 #include "shop_window.h"
 #include "standard_descriptors.h"
+#include "title_window.h"
 
 using namespace pantrino;
 
@@ -47,9 +49,12 @@ int main(int argc, char* argv[]) {
         .quit = [] { QCoreApplication::exit(0); },
         .toggleMute = [&engine] { engine.setMuted(!engine.muted()); },
     };
+    // The windows are made while fontconfig still reads: making them uses no font, painting them does. The
+    // title's pictures are read meanwhile too, ready for its first paint.
+    ShopWindow shop(services);
+    preparePictures(shop.title());
     fonts.wait();
     if (!japaneseFont) std::cerr << noJapaneseFontLine() << '\n';
-    ShopWindow shop(services);
     const int status = QApplication::exec();
     // Ending the program closes the MIDI device.
     commands.send("close MIDI notify");

@@ -31,11 +31,22 @@ Picture::Picture(QString name, QWidget* parent) : QWidget(parent), name_(std::mo
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Picture::paintEvent(QPaintEvent*) {
+void Picture::prepare() {
     const qreal ratio = devicePixelRatioF();
     if (pixmap_.isNull() || pixmap_.devicePixelRatio() != ratio ||
         pixmap_.deviceIndependentSize().toSize() != size())
         pixmap_ = pictureFor(name_, size(), ratio);
+}
+
+void preparePictures(QWidget& window) {
+    // Picture has no meta-object of its own: findChildren<Picture*> would match every widget.
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (auto* picture = dynamic_cast<Picture*>(child); picture && picture->isVisibleTo(&window))
+            picture->prepare();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    prepare();
     QPainter p(this);
     p.drawPixmap(QPoint(0, 0), pixmap_);
 }

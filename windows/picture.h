@@ -17,6 +17,8 @@ class Picture : public QWidget {
     std::function<void()> onClick;
     // Whether the picture has been read yet: a hidden picture costs nothing.
     bool decoded() const { return !pixmap_.isNull(); }
+    // Reads the picture for its size and screen now, ahead of its first paint.
+    void prepare();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,6 +32,9 @@ class Picture : public QWidget {
 // The picture for a rectangle of the given size at the given device pixel ratio, in device pixels: the one
 // drawn for it, or else the nearest drawing scaled without blending, so that pixels stay pixels.
 QPixmap pictureFor(const QString& name, QSize size, qreal devicePixelRatio);
+
+// Reads every picture the window shows, ahead of the window's first paint.
+void preparePictures(QWidget& window);
 
 // A filled rounded rectangle.
 class Shape : public QWidget {

@@ -7,6 +7,7 @@
 
 #include "layout.h"
 #include "picture.h"
+#include "title_window.h"
 #include "twips.h"
 #include "window_fixture.h"
 
@@ -91,6 +92,25 @@ TEST(Pictures, ReadOnlyWhenFirstPainted) {
     seen(*f.shop);
     for (const Picture* p : pictures)
         EXPECT_EQ(p->decoded(), p->isVisibleTo(f.shop.get())) << p->objectName().toStdString();
+}
+
+// Before the title's first paint, what it shows is read ahead, and its paint then shows the same.
+TEST(Pictures, ReadAheadOnlyWhatTheWindowShows) {
+    WindowFixture f;
+    TitleWindow& title = f.shop->title();
+    const QImage painted = title.grab().toImage();
+    WindowFixture g;
+    preparePictures(g.shop->title());
+    preparePictures(*g.shop);
+    int titlePictures = 0;
+    for (QWidget* window : {static_cast<QWidget*>(g.shop.get()), static_cast<QWidget*>(&g.shop->title())})
+        for (const QWidget* w : window->findChildren<QWidget*>())
+            if (const auto* p = dynamic_cast<const Picture*>(w)) {
+                EXPECT_EQ(p->decoded(), p->isVisibleTo(window)) << p->objectName().toStdString();
+                titlePictures += window == &g.shop->title();
+            }
+    EXPECT_GT(titlePictures, 0);
+    EXPECT_EQ(g.shop->title().grab().toImage(), painted);
 }
 
 TEST(Pictures, OpinionBoxStandsOnTheShopFrontWithoutCuttingIt) {
