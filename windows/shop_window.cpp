@@ -82,10 +82,11 @@ void ShopWindow::finishStartUp() {
 }
 
 bool ShopWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The expose is painted as it is delivered: the shop is made just after.
-    if (event->type() == QEvent::Expose && watched == title_->windowHandle() &&
-        title_->windowHandle()->isExposed())
-        QTimer::singleShot(0, this, &ShopWindow::finishStartUp);
+    // Watched: the title's window alone. Its expose is painted as it is delivered: the shop is made just
+    // after.
+    if (event->type() == QEvent::Expose)
+        if (auto* window = qobject_cast<QWindow*>(watched); window && window->isExposed())
+            QTimer::singleShot(0, this, &ShopWindow::finishStartUp);
     return false;
 }
 
@@ -94,7 +95,10 @@ void ShopWindow::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-ShopWindow::~ShopWindow() = default;
+ShopWindow::~ShopWindow() {
+    // The title goes before this window does: it must not call back into a window half gone.
+    if (QWindow* window = title_->windowHandle()) window->removeEventFilter(this);
+}
 
 QWidget* ShopWindow::control(std::string_view name) const {
     return controls_.find(name);
