@@ -155,6 +155,13 @@ std::string textOf(double value) {
     return text;
 }
 
+double numberValue(double value) {
+    if (std::isnan(value) || value == 0) return 0;
+    if (std::isinf(value)) return value > 0 ? largest : -largest;
+    // Whole numbers print as their digits; every other value in the shortest form that reads back exactly.
+    return value;
+}
+
 double writeNumber(double value, std::string& text) {
     // Whole numbers first: nearly every number the rules write. Their text reads back as the number itself,
     // and -0 as 0.

@@ -13,6 +13,10 @@ double valueOf(std::string_view text);
 // shortest form that reads back exactly; values beyond the largest finite double saturate at it.
 std::string textOf(double value);
 
+// What textOf(value) reads back as, without writing it: the number itself, but 0 for -0 and NaN, and the
+// largest finite double of its sign for an infinity.
+double numberValue(double value);
+
 // Writes textOf(value) into text, in the buffer text already has, and returns what that text reads back
 // as: the rules write a field's text and its number in one step.
 double writeNumber(double value, std::string& text);

@@ -19,6 +19,7 @@ void ShopState::setText(Field f, std::string_view text) {
     // Into the text's own buffer: the music window's status line is copied here every millisecond.
     texts_[index(f)].assign(text);
     plain_[index(f)] = false;
+    unwritten_[index(f)] = false;
     notify(f);
 }
 
@@ -26,13 +27,22 @@ void ShopState::set(Field f, double value) {
     // Writing a field's own number again leaves its text as it is.
     if (plain_[index(f)] && values_[index(f)] == value) return;
     plain_[index(f)] = true;
-    values_[index(f)] = writeNumber(value, texts_[index(f)]);
+    values_[index(f)] = numberValue(value);
+    unwritten_[index(f)] = true;
     notify(f);
 }
 
+void ShopState::writeText(Field f) const {
+    // The value is what the number's text reads back as, and its text is the number's own.
+    writeNumber(values_[index(f)], texts_[index(f)]);
+    unwritten_[index(f)] = false;
+}
+
 void ShopState::notify(Field f) {
+    if (listeners_.empty()) return;
+    const std::string& written = text(f);
     for (const auto& listener : listeners_)
-        listener(f, texts_[index(f)]);
+        listener(f, written);
 }
 
 int ShopState::drawInt(World& world, int n) {

@@ -23,7 +23,10 @@ class ShopState {
 
     ShopState();
 
-    const std::string& text(Field f) const { return texts_[index(f)]; }
+    const std::string& text(Field f) const {
+        if (unwritten_[index(f)]) writeText(f);
+        return texts_[index(f)];
+    }
     void setText(Field f, std::string_view text);
 
     // The field read as a number.
@@ -53,10 +56,14 @@ class ShopState {
     static std::size_t index(Field f) { return static_cast<std::size_t>(f); }
 
     void notify(Field f);
+    void writeText(Field f) const;
 
-    std::array<std::string, fieldCount> texts_;
+    // A number set() writes is written out as text when the text is first read: by a listener at once,
+    // otherwise on demand, so that rules run without labels write no texts they do not read.
+    mutable std::array<std::string, fieldCount> texts_;
     std::array<double, fieldCount> values_{};
-    std::array<bool, fieldCount> plain_{}; // the text is the one set() writes for its number
+    std::array<bool, fieldCount> plain_{};             // the text is the one set() writes for its number
+    mutable std::array<bool, fieldCount> unwritten_{}; // that text is yet to be written
     std::vector<Listener> listeners_;
 };
 

@@ -1,9 +1,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,39 @@ TEST(NumberText, WholeNumbersMatchTheDoubleConversions) {
          {"-0", "007", "-0012", "1234567890123456", "99999999999999999999", "12.", "12e1", "-"})
         EXPECT_EQ(valueOf(t), generalValue(t)) << t;
     EXPECT_TRUE(std::signbit(valueOf("-0")));
+}
+
+// The number a text reads back as is known without writing the text: bit for bit, over special values and
+// a million doubles of every kind.
+TEST(NumberText, NumberValueIsWhatTheTextReadsBackAs) {
+    std::vector<double> values = {0,
+                                  -0.0,
+                                  7,
+                                  -7,
+                                  0.1,
+                                  1e15,
+                                  -1e15,
+                                  999999999999999,
+                                  1e-320,
+                                  largest,
+                                  -largest,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::nan("")};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 1'000'000; ++i) {
+        const std::uint64_t bits = random();
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(i % 2 ? v : std::round(v * 1e-300 * static_cast<double>(bits % 100000)));
+    }
+    long long failures = 0;
+    for (double v : values) {
+        const double read = valueOf(textOf(v)), known = numberValue(v);
+        if (std::memcmp(&read, &known, sizeof read) != 0 && ++failures <= 10)
+            ADD_FAILURE() << v << " reads back as " << read << ", known as " << known;
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 // A field's text is rewritten in its own buffer: whatever it held before, longer or shorter, plain digits or

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,31 @@ TEST(ShopState, WritingAFieldsOwnNumberGivesItsPlainText) {
         state.set(Field::sys, 7);
         EXPECT_EQ(state.text(Field::sys), "7");
         EXPECT_EQ(told, "7");
+    }
+}
+
+// Unread, a number's text is written only when read: the text read is still the last write's, whatever came
+// before it.
+TEST(ShopState, ATextReadLateIsTheLastWrites) {
+    struct Write {
+        const char* text; // written as a text, or else
+        double value;     // written as a number
+    };
+    struct Case {
+        std::vector<Write> writes;
+        const char* read;
+    };
+    const Case cases[] = {
+        {{{nullptr, 5}, {nullptr, 12}}, "12"},    {{{nullptr, 5}, {"abc", 0}}, "abc"},
+        {{{"007", 0}, {nullptr, 7}}, "7"},        {{{nullptr, 7}, {"007", 0}, {nullptr, 7}}, "7"},
+        {{{nullptr, 1.5}, {nullptr, -0.0}}, "0"}, {{{nullptr, 123456}, {nullptr, -3}}, "-3"},
+    };
+    for (const auto& c : cases) {
+        ShopState state;
+        for (const auto& w : c.writes)
+            w.text ? state.setText(Field::rks, w.text) : state.set(Field::rks, w.value);
+        EXPECT_EQ(state.text(Field::rks), c.read);
+        EXPECT_EQ(state.valueOf(Field::rks), valueOf(c.read));
     }
 }
 
