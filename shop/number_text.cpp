@@ -162,25 +162,23 @@ double numberValue(double value) {
     return value;
 }
 
-double writeNumber(double value, std::string& text) {
-    // Whole numbers first: nearly every number the rules write. Their text reads back as the number itself,
-    // and -0 as 0.
+void writeNumber(double value, std::string& text) {
+    // Whole numbers first: nearly every number the rules write; -0 is written as 0.
     if (std::abs(value) < wholeBound) {
         const auto whole = static_cast<long long>(value);
         if (static_cast<double>(whole) == value) {
             writeWhole(whole, text);
-            return static_cast<double>(whole);
+            return;
         }
     }
     if (std::isnan(value)) {
         text.assign("0");
-        return 0;
+        return;
     }
     if (std::isinf(value)) value = value > 0 ? largest : -largest;
     std::array<char, 32> chars; // the longest shortest form of a double has 24
     char* end = std::to_chars(chars.data(), chars.data() + chars.size(), value).ptr;
     text.assign(chars.data(), end);
-    return valueOf(text);
 }
 
 std::optional<double> readNumber(std::string_view text) {

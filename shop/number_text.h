@@ -17,9 +17,9 @@ std::string textOf(double value);
 // largest finite double of its sign for an infinity.
 double numberValue(double value);
 
-// Writes textOf(value) into text, in the buffer text already has, and returns what that text reads back
-// as: the rules write a field's text and its number in one step.
-double writeNumber(double value, std::string& text);
+// Writes textOf(value) into text, in the buffer text already has: what it reads back as is
+// numberValue(value).
+void writeNumber(double value, std::string& text);
 
 // The whole text as a finite number (blanks around it allowed), or nothing.
 std::optional<double> readNumber(std::string_view text);

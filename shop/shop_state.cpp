@@ -33,7 +33,7 @@ void ShopState::set(Field f, double value) {
 }
 
 void ShopState::writeText(Field f) const {
-    // The value is what the number's text reads back as, and its text is the number's own.
+    // The value kept is what the number's text reads back as, so its text is written from it.
     writeNumber(values_[index(f)], texts_[index(f)]);
     unwritten_[index(f)] = false;
 }

@@ -156,9 +156,9 @@ TEST(NumberText, WritingOverATextLeavesOnlyTheNumber) {
     for (const auto& old : before)
         for (double v : values) {
             std::string text = old;
-            const double read = writeNumber(v, text);
+            writeNumber(v, text);
             EXPECT_EQ(text, textOf(v)) << old << " ← " << v;
-            EXPECT_EQ(read, valueOf(text)) << old << " ← " << v;
+            EXPECT_EQ(numberValue(v), valueOf(text)) << old << " ← " << v;
         }
 }
 
