@@ -58,8 +58,10 @@ endforeach()
 # The SoundFont comes first: apt settles alternatives in order, and libfluidsynth3's own "timgm6mb-soundfont |
 # sf3-soundfont-gm" would otherwise leave the small TimGM6mb standing for ours, where the game prefers
 # FluidR3.
+# libpulse, opened beside it for the music's stream, has had every function the stream uses since long before
+# Debian 12.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fluid-soundfont-gm | timgm6mb-soundfont, libfluidsynth3 (>= ${fluid_version}), \
-qt6-translations-l10n, fonts-ipafont-gothic")
+libpulse0, qt6-translations-l10n, fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,7 @@
 
 #include "fluid_engine.h"
 #include "midi_test_support.h"
+#include "pulse_output.h"
 
 extern char** environ;
 
@@ -107,19 +109,35 @@ class Output : public InTuneFolder {
         return fs::exists(socket_);
     }
 
-    // The level of the next half second the sink plays.
-    double heard() {
+    // A socket at the server's place that takes connections and never answers them.
+    int listenWithoutAnswering() {
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket_.c_str());
+        EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::listen(listener, 8), 0); // connections wait in the backlog, never accepted
+        return listener;
+    }
+
+    // The next half second the sink plays, interleaved stereo.
+    std::vector<float> recorded() {
         const std::string command =
             "parec --raw --format=float32le --channels=2 --rate=44100 -d null.monitor";
         FILE* rec = ::popen(command.c_str(), "r");
-        if (!rec) return -1;
+        if (!rec) return {};
         std::vector<float> sound(44100);
-        const std::size_t got = std::fread(sound.data(), sizeof(float), sound.size(), rec);
+        sound.resize(std::fread(sound.data(), sizeof(float), sound.size(), rec));
         ::pclose(rec);
+        return sound;
+    }
+    // Its level.
+    double heard() {
+        const std::vector<float> sound = recorded();
         double sum = 0;
-        for (std::size_t i = 0; i < got; ++i)
-            sum += double{sound[i]} * sound[i];
-        return got ? std::sqrt(sum / static_cast<double>(got)) : -1;
+        for (float s : sound)
+            sum += double{s} * s;
+        return sound.empty() ? -1 : std::sqrt(sum / static_cast<double>(sound.size()));
     }
     // Waits until the music is heard, as long as the SoundFont and the server may take.
     bool soundArrives() {
@@ -166,12 +184,7 @@ TEST_F(Output, playsSwitchesAndMutesIntoTheSoundServer) {
 
 // A sound server that takes the connection and never answers: the engine's end does not wait for it.
 TEST_F(Output, endsAtOnceWhenTheSoundServerNeverAnswers) {
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket_.c_str());
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 8), 0); // connections wait in the backlog, never accepted
+    const int listener = listenWithoutAnswering();
 
     make();
     startTune("chord.mid");
@@ -183,6 +196,45 @@ TEST_F(Output, endsAtOnceWhenTheSoundServerNeverAnswers) {
     EXPECT_EQ(ended.wait_for(10s), std::future_status::ready) << "still waiting for the sound server";
     ended.wait();
     ::close(listener);
+}
+
+// The stream is rendered in the server's own rhythm: each channel's sound arrives in its own channel.
+TEST_F(Output, pulseStreamKeepsLeftAndRightApart) {
+    if (!startSoundServer()) GTEST_SKIP() << "no PulseAudio to play into";
+    const auto levels = [](void*, int frames, float* left, float* right) {
+        std::fill_n(left, frames, 0.5f);
+        std::fill_n(right, frames, -0.25f);
+    };
+    PulseOutput output(levels, nullptr, 4096, 44100);
+    ASSERT_TRUE(output.playing()) << output.whyNot;
+    ASSERT_TRUE(soundArrives());
+    const std::vector<float> sound = recorded();
+    ASSERT_EQ(sound.size(), 44100u);
+    for (std::size_t i = 0; i < sound.size(); i += 2) {
+        ASSERT_NEAR(sound[i], 0.5f, 1e-3) << "left, frame " << i / 2;
+        ASSERT_NEAR(sound[i + 1], -0.25f, 1e-3) << "right, frame " << i / 2;
+    }
+}
+
+// No server at its place, or one that never answers: the stream says why, and is given up on in time.
+TEST_F(Output, pulseStreamGivesUpOnAMissingOrSilentServer) {
+    const auto nothing = [](void*, int, float*, float*) { ADD_FAILURE() << "rendered without a server"; };
+    for (const bool listening : {false, true}) {
+        SCOPED_TRACE(listening ? "never answers" : "not there");
+        const int listener = listening ? listenWithoutAnswering() : -1;
+        auto opened = std::async(std::launch::async,
+                                 [&] { return PulseOutput(nothing, nullptr, 4096, 44100, 300ms).whyNot; });
+        ASSERT_EQ(opened.wait_for(10s), std::future_status::ready) << "still waiting for the sound server";
+        const std::string why = opened.get();
+        if (listening)
+            EXPECT_EQ(why, "the sound server did not answer");
+        else
+            EXPECT_FALSE(why.empty());
+        if (listener >= 0) {
+            ::close(listener);
+            fs::remove(socket_);
+        }
+    }
 }
 
 } // namespace

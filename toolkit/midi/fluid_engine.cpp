@@ -12,6 +12,7 @@
 
 #include "fluid_library.h"
 #include "fluid_view_loader.h"
+#include "pulse_output.h"
 #include "sound_font_file.h"
 #include "sound_font_view.h"
 
@@ -33,14 +34,16 @@ constexpr int drumChannel = 9;
 // A bank offset past every bank: while it is set, no channel finds an instrument.
 constexpr int outOfReach = 10000;
 
+// PulseAudio's buffer, 93 ms: the server keeps what it finds best of it (about 66 ms with a null sink).
+constexpr int pulseBufferFrames = 4096;
+
+// Without a sound server, FluidSynth's ALSA output: four periods of 1024. Not sdl2: it cannot render through
+// our callback. Never the file driver.
 struct Output {
     const char* driver;
     int periodSize, periods;
 };
-// In order of preference. FluidSynth 2.3's PulseAudio output takes one period as its whole buffer and
-// ignores the count: 4096 frames are 93 ms, and its thread wakes 11 times a second. ALSA keeps four
-// periods of 1024. Not sdl2: it cannot render through our callback. Never the file driver.
-constexpr Output outputs[] = {{"pulseaudio", 4096, 2}, {"alsa", 1024, 4}};
+constexpr Output fluidOutputs[] = {{"alsa", 1024, 4}};
 
 // ALSA prints its own lines when there is no sound card, past FluidSynth's log.
 using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
@@ -96,7 +99,9 @@ struct FluidEngine::Sound {
     std::unique_ptr<SoundFontFile> openSoundFont();
     void loadFor(const InstrumentKeys& instruments);
     void serveTunes(std::unique_lock<std::mutex>& lock);
-    FluidPtr<fluid_audio_driver_t> openOutput(const FluidLibrary& fluid, fluid_settings_t* settings);
+    bool openOutput(const FluidLibrary& fluid, fluid_settings_t* settings,
+                    std::unique_ptr<PulseOutput>& pulse, FluidPtr<fluid_audio_driver_t>& driver);
+    static void render(void* sound, int frames, float* left, float* right);
     void becomeSilent(const std::string& why);
 
     // With the lock held:
@@ -129,11 +134,9 @@ void FluidEngine::Sound::run() {
         return becomeSilent("no music: FluidSynth could not make a SoundFont loader");
     soundFont = openSoundFont();
     if (!soundFont) return;
+    std::unique_ptr<PulseOutput> pulse;
     FluidPtr<fluid_audio_driver_t> driver{nullptr, fluid.delete_fluid_audio_driver};
-    if (!options.offline) {
-        driver = openOutput(fluid, settings.get());
-        if (!driver) return;
-    }
+    if (!options.offline && !openOutput(fluid, settings.get(), pulse, driver)) return;
 
     std::unique_lock lock(mutex);
     if (!ending) {
@@ -148,7 +151,8 @@ void FluidEngine::Sound::run() {
     this->fluid = nullptr;
     state = State::silent;
     lock.unlock();
-    driver.reset(); // with a stuck sound server this can take a minute: the end does not wait for it
+    pulse.reset();
+    driver.reset();
     synth.reset();
     settings.reset();
     lock.lock();
@@ -212,33 +216,40 @@ void FluidEngine::Sound::loadFor(const InstrumentKeys& instruments) {
         fluid->fluid_synth_pin_preset(synth, font, preset.bank, preset.program);
 }
 
-FluidPtr<fluid_audio_driver_t> FluidEngine::Sound::openOutput(const FluidLibrary& fluid,
-                                                              fluid_settings_t* settings) {
-    auto render = [](void* data, int frames, int, float*[], int nout, float* out[]) {
-        auto& sound = *static_cast<Sound*>(data);
+// In the audio output's thread: the lock is held for one chunk at a time, whatever the output's buffer.
+void FluidEngine::Sound::render(void* sound, int frames, float* left, float* right) {
+    auto& s = *static_cast<Sound*>(sound);
+    for (int done = 0; done < frames; done += renderChunk) {
+        std::lock_guard lock(s.mutex);
+        s.renderLocked(std::min(renderChunk, frames - done), left + done, right + done);
+    }
+}
+
+bool FluidEngine::Sound::openOutput(const FluidLibrary& fluid, fluid_settings_t* settings,
+                                    std::unique_ptr<PulseOutput>& pulse,
+                                    FluidPtr<fluid_audio_driver_t>& driver) {
+    pulse = std::make_unique<PulseOutput>(render, this, pulseBufferFrames, static_cast<int>(sampleRate));
+    if (pulse->playing()) return true;
+    std::string whyNot = "pulseaudio: " + pulse->whyNot;
+    pulse.reset();
+    auto fluidRender = [](void* data, int frames, int, float*[], int nout, float* out[]) {
         if (nout < 2) return FLUID_FAILED;
-        for (int done = 0; done < frames; done += renderChunk) {
-            std::lock_guard lock(sound.mutex);
-            sound.renderLocked(std::min(renderChunk, frames - done), out[0] + done, out[1] + done);
-        }
+        render(data, frames, out[0], out[1]);
         return FLUID_OK;
     };
-    FluidPtr<fluid_audio_driver_t> driver{nullptr, fluid.delete_fluid_audio_driver};
-    std::string whyNot;
     FluidErrors errors;
     AlsaMessagesSilenced quietAlsa;
-    for (const auto& output : outputs) {
+    for (const auto& output : fluidOutputs) {
         fluid.fluid_settings_setstr(settings, "audio.driver", output.driver);
         fluid.fluid_settings_setint(settings, "audio.period-size", output.periodSize);
         fluid.fluid_settings_setint(settings, "audio.periods", output.periods);
-        driver.reset(fluid.new_fluid_audio_driver2(settings, render, this));
-        if (driver) return driver;
+        driver.reset(fluid.new_fluid_audio_driver2(settings, fluidRender, this));
+        if (driver) return true;
         const std::string why = errors.take();
-        whyNot += (whyNot.empty() ? "" : "; ") + std::string(output.driver) + ": " +
-                  (why.empty() ? "did not open" : why);
+        whyNot += "; " + std::string(output.driver) + ": " + (why.empty() ? "did not open" : why);
     }
     becomeSilent("no music: no audio output opened (" + whyNot + ")");
-    return driver;
+    return false;
 }
 
 void FluidEngine::Sound::becomeSilent(const std::string& why) {
