@@ -57,7 +57,8 @@ bool PulseOutput::connect(int bufferFrames, int sampleRate, std::chrono::millise
         whyNot = "libpulse could not make a context";
         return false;
     }
-    pulse_.pa_context_set_state_callback(context_, [](pa_context*, void* output) { wake(output); }, this);
+    pulse_.pa_context_set_state_callback(
+        context_, [](pa_context*, void* output) { wake(output); }, this);
     if (pulse_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) return false;
     if (pulse_.pa_threaded_mainloop_start(loop_) < 0) {
         whyNot = "libpulse could not start its thread";
@@ -65,7 +66,8 @@ bool PulseOutput::connect(int bufferFrames, int sampleRate, std::chrono::millise
     }
     timeval deadline{};
     gettimeofday(&deadline, nullptr);
-    const auto micro = std::chrono::duration_cast<std::chrono::microseconds>(answerWait).count() + deadline.tv_usec;
+    const auto micro =
+        std::chrono::duration_cast<std::chrono::microseconds>(answerWait).count() + deadline.tv_usec;
     deadline.tv_sec += static_cast<time_t>(micro / 1'000'000);
     deadline.tv_usec = static_cast<suseconds_t>(micro % 1'000'000);
     pa_time_event* timeout = api->time_new(
@@ -93,11 +95,13 @@ bool PulseOutput::connect(int bufferFrames, int sampleRate, std::chrono::millise
         api->time_free(timeout);
         return false;
     }
-    pulse_.pa_stream_set_state_callback(stream_, [](pa_stream*, void* output) { wake(output); }, this);
+    pulse_.pa_stream_set_state_callback(
+        stream_, [](pa_stream*, void* output) { wake(output); }, this);
     pulse_.pa_stream_set_write_callback(stream_, write, this);
     // The server keeps what it finds best of the buffer asked for, and asks for more as it plays.
     const auto unset = static_cast<std::uint32_t>(-1);
-    const pa_buffer_attr buffer{unset, static_cast<std::uint32_t>(bufferFrames * frameBytes), unset, unset, unset};
+    const pa_buffer_attr buffer{unset, static_cast<std::uint32_t>(bufferFrames * frameBytes), unset, unset,
+                                unset};
     const bool played = pulse_.pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY,
                                                           nullptr, nullptr) == 0 &&
                         waitWhile([](const PulseOutput& o) {
