@@ -21,16 +21,9 @@ void logError(int level, const char* message, void*) {
 
 } // namespace
 
-FluidLibrary::FluidLibrary() {
-    // Never unloaded: the OpenMP threads it started may outlive it.
-    handle_ = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (!handle_) {
-        whyNot = dlerror();
-        return;
-    }
-#define PANTRINO_FLUID_LOOKUP(name)                                                                          \
-    name = reinterpret_cast<decltype(&::name)>(dlsym(handle_, #name));                                       \
-    if (!name && whyNot.empty()) whyNot = "libfluidsynth.so.3 has no " #name;
+// Never unloaded: the OpenMP threads it started may outlive it.
+FluidLibrary::FluidLibrary() : OpenedLibrary("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE) {
+#define PANTRINO_FLUID_LOOKUP(name) find(name, #name);
     PANTRINO_FLUID_FUNCTIONS(PANTRINO_FLUID_LOOKUP)
 #undef PANTRINO_FLUID_LOOKUP
     if (!opened()) return;
@@ -38,10 +31,6 @@ FluidLibrary::FluidLibrary() {
         fluid_set_log_function(level, nullptr, nullptr);
     for (int level : {FLUID_PANIC, FLUID_ERR})
         fluid_set_log_function(level, logError, nullptr);
-}
-
-FluidLibrary::~FluidLibrary() {
-    if (handle_) dlclose(handle_);
 }
 
 FluidErrors::FluidErrors() : outer_(std::exchange(capture, this)) {}

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "opened_library.h"
+
 namespace pantrino {
 
 // Every FluidSynth function the music uses, named once.
@@ -40,22 +42,13 @@ namespace pantrino {
 // clang-format on
 
 // libfluidsynth, opened for as long as this lives.
-class FluidLibrary {
+class FluidLibrary : public OpenedLibrary {
   public:
     FluidLibrary();
-    ~FluidLibrary();
-    FluidLibrary(const FluidLibrary&) = delete;
-    FluidLibrary& operator=(const FluidLibrary&) = delete;
-
-    bool opened() const { return whyNot.empty(); }
-    std::string whyNot;
 
 #define PANTRINO_FLUID_POINTER(name) decltype(&::name) name = nullptr;
     PANTRINO_FLUID_FUNCTIONS(PANTRINO_FLUID_POINTER)
 #undef PANTRINO_FLUID_POINTER
-
-  private:
-    void* handle_ = nullptr;
 };
 
 // Owns a FluidSynth object and frees it with its own delete function.

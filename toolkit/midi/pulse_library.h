@@ -4,7 +4,7 @@
 // comes with FluidSynth, so opening it costs nothing more).
 #include <pulse/pulseaudio.h>
 
-#include <string>
+#include "opened_library.h"
 
 namespace pantrino {
 
@@ -44,22 +44,13 @@ namespace pantrino {
 // clang-format on
 
 // libpulse, opened for as long as this lives.
-class PulseLibrary {
+class PulseLibrary : public OpenedLibrary {
   public:
     PulseLibrary();
-    ~PulseLibrary();
-    PulseLibrary(const PulseLibrary&) = delete;
-    PulseLibrary& operator=(const PulseLibrary&) = delete;
-
-    bool opened() const { return whyNot.empty(); }
-    std::string whyNot;
 
 #define PANTRINO_PULSE_POINTER(name) decltype(&::name) name = nullptr;
     PANTRINO_PULSE_FUNCTIONS(PANTRINO_PULSE_POINTER)
 #undef PANTRINO_PULSE_POINTER
-
-  private:
-    void* handle_ = nullptr;
 };
 
 } // namespace pantrino

@@ -86,10 +86,10 @@ bool PulseOutput::connect(int bufferFrames, int sampleRate, std::chrono::millise
         return false;
     }
 
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 2};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 2};
     pa_proplist* role = pulse_.pa_proplist_new();
     pulse_.pa_proplist_sets(role, PA_PROP_MEDIA_ROLE, "music");
-    stream_ = pulse_.pa_stream_new_with_proplist(context_, "BGM", &spec, nullptr, role);
+    stream_ = pulse_.pa_stream_new_with_proplist(context_, "BGM", &format, nullptr, role);
     pulse_.pa_proplist_free(role);
     if (!stream_) {
         api->time_free(timeout);
