@@ -1,6 +1,7 @@
 #include "replace_file.h"
 
 #include <cerrno>
+#include <ctime>
 #include <random>
 #include <string>
 #include <system_error>
@@ -16,10 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The letters of a temporary file's last six: the same as mkstemp's, so that leftovers of earlier versions of
-// the game, which wrote through Qt, are found too.
+// A temporary file is ".<save's name>.pantrino-save-XXXXXX": hidden, and marked as the game's own, so that
+// no name a player gives a backup beside the save (or beside a link's target) can take its form.
+constexpr std::string_view temporaryMark = ".pantrino-save-";
 constexpr std::string_view nameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t suffixLength = 6;
+// A save takes milliseconds; a file of ours this old belongs to a save that died, even on a slow disk.
+constexpr std::time_t leftoverAgeSeconds = 60 * 60;
 // As many links as the system itself follows before it gives up.
 constexpr int linkDepth = 40;
 
@@ -56,34 +60,40 @@ fs::path finalFile(const fs::path& file) {
     return file;
 }
 
-bool isTemporaryName(std::string_view name, std::string_view base) {
-    if (name.size() != base.size() + 1 + suffixLength || !name.starts_with(base) || name[base.size()] != '.')
-        return false;
-    return name.substr(base.size() + 1).find_first_not_of(nameLetters) == std::string_view::npos;
+std::string temporaryPrefix(const fs::path& file) {
+    return '.' + file.filename().string() + std::string(temporaryMark);
 }
 
-// A kill during a save leaves its temporary file. A save under way holds its file locked until the file is
-// renamed, so only the files of saves that died can be locked here.
+bool isTemporaryName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + suffixLength || !name.starts_with(prefix)) return false;
+    return name.substr(prefix.size()).find_first_not_of(nameLetters) == std::string_view::npos;
+}
+
+// A kill during a save leaves its temporary file. Only files of the temporary form, of this user's, and old
+// enough that no save can still be writing them are removed; a save under way also holds its file locked.
 void removeLeftovers(const fs::path& file) {
-    const std::string base = file.filename().string();
+    const std::string prefix = temporaryPrefix(file);
+    const std::time_t now = std::time(nullptr);
     std::error_code error;
     for (fs::directory_iterator it(folderOf(file), error), end; !error && it != end; it.increment(error)) {
         const fs::path& path = it->path();
-        if (!isTemporaryName(path.filename().string(), base)) continue;
+        if (!isTemporaryName(path.filename().string(), prefix)) continue;
         const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st {};
         if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (st.st_uid != ::geteuid() || now - st.st_mtime < leftoverAgeSeconds) continue;
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
     }
 }
 
-// A new, empty file "<file>.XXXXXX" open for writing, with the permissions a new file gets.
+// A new, empty file of the temporary form beside file, open for writing, with the permissions a new file
+// gets.
 int createTemporary(const fs::path& file, fs::path& made) {
     std::random_device seed;
     std::mt19937 pick(seed());
     std::uniform_int_distribution<std::size_t> letter(0, nameLetters.size() - 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = file.filename().string() + '.';
+        std::string name = temporaryPrefix(file);
         for (std::size_t i = 0; i < suffixLength; ++i)
             name += nameLetters[letter(pick)];
         made = folderOf(file) / name;

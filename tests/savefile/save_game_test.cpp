@@ -1,9 +1,12 @@
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "continue_game.h"
+#include "replace_file.h"
 #include "save_file_path.h"
 #include "save_game.h"
 #include "scripted_world.h"
@@ -145,44 +149,129 @@ TEST(SaveGame, SavesAndContinuesInADataFolderWhosePathIsNotUtf8) {
     EXPECT_EQ(continued.text(Field::kane), "4321");
 }
 
-// Files a save that was killed half-way leaves beside the save, and names that only look like them.
+// Sets a file's last change an hour and a minute back: as old as a save that died, never one under way.
+void makeOld(const fs::path& file) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(61));
+}
+
+// Files a save that was killed half-way leaves beside the save, and the names a player gives backups.
 TEST(SaveGame, RemovesLeftoversOfInterruptedSavesAndNothingElse) {
+    enum class Kind { oldFile, freshFile, folder, othersOldFile };
     struct Name {
         std::string name;
-        bool folder;
+        Kind kind;
         bool removed;
     };
     const std::string save = "ｋｕｒ.dat";
+    const std::string mine = "." + save + ".pantrino-save-";
     const Name names[] = {
-        {save + ".Ab12Cd", false, true}, {save + ".zzzzzz", false, true},    {save + ".000000", false, true},
-        {save + ".Ab12C", false, false}, {save + ".Ab12Cde", false, false},  {save + ".Ab-2Cd", false, false},
-        {save + ".bak", false, false},   {"other.dat.Ab12Cd", false, false}, {save + "Ab12Cd", false, false},
-        {save + ".Qq77Qq", true, false},
+        {mine + "Ab12Cd", Kind::oldFile, true},
+        {mine + "000000", Kind::oldFile, true},
+        // A save under way in another copy of the game.
+        {mine + "Fresh0", Kind::freshFile, false},
+        {mine + "Ab12C", Kind::oldFile, false},
+        {mine + "Ab12Cde", Kind::oldFile, false},
+        {mine + "Ab-2Cd", Kind::oldFile, false},
+        {mine + "Qq77Qq", Kind::folder, false},
+        {".other.dat.pantrino-save-Ab12Cd", Kind::oldFile, false},
+        {save + ".pantrino-save-Ab12Cd", Kind::oldFile, false},
+        // The player's own backups, and what earlier versions named their temporary files.
+        {save + ".backup", Kind::oldFile, false},
+        {save + ".202401", Kind::oldFile, false},
+        {save + ".rootbk", Kind::oldFile, false},
+        {save + ".Ab12Cd", Kind::oldFile, false},
+        {save + ".bak", Kind::oldFile, false},
+        // Another user's, in a folder both may write.
+        {mine + "Other0", Kind::othersOldFile, false},
     };
     TempFolder folder;
     const fs::path file = saveIn(folder.path());
     fs::create_directory(file.parent_path());
+    std::set<std::string> expected{save};
     for (const auto& n : names) {
-        if (n.folder)
-            fs::create_directory(file.parent_path() / n.name);
-        else
-            testing::writeBytes(file.parent_path() / n.name, "half a save");
+        const fs::path path = file.parent_path() / n.name;
+        if (n.kind == Kind::folder) {
+            fs::create_directory(path);
+        } else {
+            testing::writeBytes(path, "half a save");
+        }
+        if (n.kind == Kind::othersOldFile) {
+            // Only root can give a file away.
+            if (geteuid() != 0) {
+                fs::remove(path);
+                continue;
+            }
+            ASSERT_EQ(lchown(path.c_str(), 65534, 65534), 0);
+        }
+        if (n.kind != Kind::freshFile) makeOld(path);
+        if (!n.removed) expected.insert(n.name);
     }
-    // A save under way in another copy of the game holds its file locked: it is not a leftover.
-    const fs::path underWay = file.parent_path() / (save + ".Live00");
+    // A save under way holds its file locked, however old the file's time says it is.
+    const fs::path underWay = file.parent_path() / (mine + "Live00");
     const int held = ::open(underWay.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     ASSERT_GE(held, 0);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
+    makeOld(underWay);
+    expected.insert(mine + "Live00");
 
     ShopState state;
     ScriptedWorld world;
     saveWithYes(state, file, world);
     ::close(held);
     EXPECT_EQ(world.seen, std::vector<std::string>{ask});
-    std::set<std::string> expected{save, save + ".Live00"};
-    for (const auto& n : names)
-        if (!n.removed) expected.insert(n.name);
     EXPECT_EQ(testing::namesIn(file.parent_path()), expected);
+}
+
+// The save a link names is replaced in the link's target's folder, where the player's own files stay.
+TEST(SaveGame, KeepsTheFilesBesideALinksTarget) {
+    TempFolder folder;
+    const fs::path file = saveIn(folder.path());
+    fs::create_directory(file.parent_path());
+    const fs::path docs = folder.path() / "docs";
+    fs::create_directory(docs);
+    testing::writeBytes(docs / "notes.txt", oldSave);
+    const std::set<std::string> others{"notes.txt.backup", "notes.txt.old001", "notes.txt.Ab12Cd"};
+    for (const auto& name : others) {
+        testing::writeBytes(docs / name, "the player's");
+        makeOld(docs / name);
+    }
+    fs::create_symlink(docs / "notes.txt", file);
+
+    ShopState state;
+    state.setText(Field::kane, "777");
+    ScriptedWorld world;
+    saveWithYes(state, file, world);
+    EXPECT_EQ(world.seen, std::vector<std::string>{ask});
+    EXPECT_EQ(testing::readBytes(docs / "notes.txt"),
+              "\"1\",\"0\",\"1000\",\"0\",\"0\",\"0\",\"777\",\"0\"\r\n");
+    std::set<std::string> expected = others;
+    expected.insert("notes.txt");
+    EXPECT_EQ(testing::namesIn(docs), expected);
+    for (const auto& name : others)
+        EXPECT_EQ(testing::readBytes(docs / name), "the player's") << name;
+}
+
+// Two copies of the game saving at the same moment: neither takes the other's temporary file.
+TEST(SaveGame, TwoCopiesSavingAtOnceBothSucceed) {
+    constexpr int saves = 1000;
+    TempFolder folder;
+    const fs::path file = saveIn(folder.path());
+    fs::create_directory(file.parent_path());
+    const std::string lines[] = {"\"1\"\r\n", "\"2\"\r\n"};
+    int refused[2] = {0, 0};
+    {
+        std::vector<std::jthread> copies;
+        for (int copy = 0; copy < 2; ++copy)
+            copies.emplace_back([&, copy] {
+                for (int i = 0; i < saves; ++i)
+                    if (!replaceFile(file, lines[copy])) ++refused[copy];
+            });
+    }
+    EXPECT_EQ(refused[0], 0);
+    EXPECT_EQ(refused[1], 0);
+    const std::string last = testing::readBytes(file);
+    EXPECT_TRUE(last == lines[0] || last == lines[1]) << last;
+    EXPECT_EQ(testing::namesIn(file.parent_path()), std::set<std::string>{"ｋｕｒ.dat"});
 }
 
 // Makes the save's folder and file the user nobody's and checks files as nobody would, for this thread:
