@@ -2,10 +2,8 @@
 
 #include <cstdlib>
 
-#ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
-#endif
 
 namespace pantrino {
 
@@ -21,14 +19,10 @@ std::filesystem::path saveFilePathFor(const char* xdgDataHome, const char* home)
 }
 
 std::filesystem::path saveFilePath() {
-#ifdef _WIN32
-    return std::filesystem::path(u8"c:\\ｋｕｒ.dat");
-#else
     const char* home = std::getenv("HOME");
     if (!home || !*home)
         if (const passwd* user = getpwuid(getuid())) home = user->pw_dir;
     return saveFilePathFor(std::getenv("XDG_DATA_HOME"), home);
-#endif
 }
 
 } // namespace pantrino

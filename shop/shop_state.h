@@ -14,9 +14,9 @@ namespace pantrino {
 
 class World;
 
-// The whole game as named texts. The shop window owns the one instance; its labels follow every write.
-// Each text's number is kept beside it, so that the rules read a field without parsing it: the text stays
-// the truth, and its number follows every write.
+// The whole game as named fields, each a number and the text shown for it. The shop window owns the one
+// instance; its labels follow every write. setText() reads the text's number; set() keeps the number and
+// writes its text when it is first read, so that the rules work on numbers without parsing texts.
 class ShopState {
   public:
     using Listener = std::function<void(Field, const std::string&)>;

@@ -66,8 +66,11 @@ TEST_F(SaveAndContinue, SavedShopContinuesInTheNextRun) {
     EXPECT_EQ(game->labelText("rks"), "0");
     EXPECT_EQ(game->state().text(Field::nink), "0") << "the saved popularity, not the chosen difficulty";
     EXPECT_TRUE(game->seen("kahou")) << "the sword is still on the wall";
-    EXPECT_FALSE(game->onShop("toks")->isVisible());
-    EXPECT_FALSE(game->onShop("kahok")->isVisible());
+    for (const char* hidden : {"toks", "kahok"}) {
+        const QWidget* widget = game->onShop(hidden);
+        ASSERT_NE(widget, nullptr) << hidden;
+        EXPECT_FALSE(widget->isVisible()) << hidden;
+    }
     save(*game);
     EXPECT_EQ(readBytes(saveFile()), saved) << "saved again, the continued shop writes the same bytes";
 }

@@ -91,6 +91,11 @@ struct SpecialCase {
     bool saveHidden;
 };
 
+// The case's name alone, so that test names stay the same from build to build.
+void PrintTo(const SpecialCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SpecialStockTest : public ::testing::TestWithParam<SpecialCase> {};
 
 TEST_P(SpecialStockTest, SeenAndFields) {

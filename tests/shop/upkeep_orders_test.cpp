@@ -30,6 +30,11 @@ struct OrderCase {
     const char* levelAfter;
 };
 
+// The case's name alone, so that test names stay the same from build to build.
+void PrintTo(const OrderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class UpkeepOrderTest : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(UpkeepOrderTest, SeenAndFields) {
