@@ -1,27 +1,12 @@
 #include "save_line.h"
 
 #include "number_text.h"
+#include "trimmed.h"
 
 namespace pantrino {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-void skipBlanks(std::string_view& s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-}
-
-std::string_view trimmed(std::string_view s) {
-    skipBlanks(s);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 // The first line without its line end: a copy through a text-mode tool may have doubled the CR.
 std::string_view firstLine(std::string_view content) {
@@ -34,20 +19,20 @@ std::string_view firstLine(std::string_view content) {
 
 // Takes one item off the front of line, up to (not including) the comma or the end; nothing when malformed.
 std::optional<std::string_view> takeItem(std::string_view& line) {
-    skipBlanks(line);
+    line = withoutLeading(line, itemBlanks);
     std::string_view item;
     if (line.starts_with('"')) {
         const auto close = line.find('"', 1);
         if (close == std::string_view::npos) return std::nullopt;
         item = line.substr(1, close - 1);
         line.remove_prefix(close + 1);
-        skipBlanks(line);
+        line = withoutLeading(line, itemBlanks);
     } else {
         item = line.substr(0, line.find(','));
         line.remove_prefix(item.size());
     }
     if (!line.empty() && line.front() != ',') return std::nullopt;
-    item = trimmed(item);
+    item = trimmed(item, itemBlanks);
     // The number reader takes CR as a blank, but in a field's text it would be a stray control character.
     if (item.find('\r') != std::string_view::npos || !readNumber(item)) return std::nullopt;
     return item;

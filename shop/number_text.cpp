@@ -1,27 +1,16 @@
 #include "number_text.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "trimmed.h"
+
 namespace pantrino {
 namespace {
 
 constexpr double largest = std::numeric_limits<double>::max();
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 struct Leading {
     std::size_t used = 0;  // characters read; 0 when the text does not start with a number
@@ -108,42 +97,17 @@ std::optional<double> leadingWhole(std::string_view s) {
     return negative ? -v : v; // "-0" reads as -0, as the general reading has it
 }
 
-// "00" to "99": whole numbers are written two digits at a time.
-constexpr std::array<char, 200> digitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
-// Writes the digits straight into the text's own buffer, which already holds a number of about as many.
+// Into the text's own buffer, which already holds a number of about as many digits: no allocation.
 void writeWhole(long long n, std::string& text) {
-    const bool negative = n < 0;
-    auto u = negative ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    std::size_t digits = 1;
-    for (unsigned long long bound = 10; digits < wholeDigits && u >= bound; bound *= 10)
-        ++digits;
-    text.resize(digits + (negative ? 1 : 0));
-    char* p = text.data() + text.size();
-    for (; u >= 100; u /= 100) {
-        p -= 2;
-        std::copy_n(&digitPairs[2 * (u % 100)], 2, p);
-    }
-    if (u >= 10) {
-        p -= 2;
-        std::copy_n(&digitPairs[2 * u], 2, p);
-    } else {
-        *--p = static_cast<char>('0' + u);
-    }
-    if (negative) *--p = '-';
+    std::array<char, 24> chars; // 15 digits and a sign
+    char* end = std::to_chars(chars.data(), chars.data() + chars.size(), n).ptr;
+    text.assign(chars.data(), end);
 }
 
 } // namespace
 
 double valueOf(std::string_view text) {
-    text = trim(text);
+    text = trimmed(text, numberBlanks);
     if (const auto whole = leadingWhole(text)) return *whole;
     double v = 0;
     return parseLeading(text, v).used == 0 ? 0 : v;
@@ -182,7 +146,7 @@ void writeNumber(double value, std::string& text) {
 }
 
 std::optional<double> readNumber(std::string_view text) {
-    text = trim(text);
+    text = trimmed(text, numberBlanks);
     if (text.empty()) return std::nullopt;
     double v = 0;
     const Leading read = parseLeading(text, v);
