@@ -57,6 +57,6 @@ int main(int argc, char* argv[]) {
     if (!japaneseFont) std::cerr << noJapaneseFontLine() << '\n';
     const int status = QApplication::exec();
     // Ending the program closes the MIDI device.
-    commands.send("close MIDI notify");
+    commands.send(closeCommand);
     return status;
 }

@@ -5,7 +5,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "tune_commands.h"
+#include "command_strings.h"
 #include "tunes.h"
 #include "twips.h"
 

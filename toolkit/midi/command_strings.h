@@ -1,11 +1,22 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace pantrino {
 
-// Stands in for the multimedia command strings: takes the game's three texts ("open <file> alias MIDI",
-// "play MIDI notify", "close MIDI notify") and returns 0 on success, an error code otherwise.
+// The three texts the game sends to the sequencer device, opened under the alias MIDI.
+inline constexpr std::string_view closeCommand = "close MIDI notify";
+inline constexpr std::string_view playCommand = "play MIDI notify";
+inline constexpr std::string_view openWord = "open ";
+inline constexpr std::string_view aliasWords = " alias MIDI";
+
+inline std::string openCommand(std::string_view file) {
+    return std::string(openWord).append(file).append(aliasWords);
+}
+
+// Stands in for the multimedia command strings: takes the game's three texts above and returns 0 on
+// success, an error code otherwise.
 class CommandStrings {
   public:
     virtual ~CommandStrings() = default;

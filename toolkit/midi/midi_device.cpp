@@ -2,16 +2,6 @@
 
 namespace pantrino {
 
-namespace {
-
-// The only forms the game sends.
-constexpr std::string_view openWord = "open ";
-constexpr std::string_view aliasWords = " alias MIDI";
-constexpr std::string_view playCommand = "play MIDI notify";
-constexpr std::string_view closeCommand = "close MIDI notify";
-
-} // namespace
-
 int MidiDevice::send(std::string_view command) {
     if (command == playCommand) return play();
     if (command == closeCommand) return close();
