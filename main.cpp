@@ -34,11 +34,10 @@ int main(int argc, char* argv[]) {
     // The tunes lie in the current folder, or beside the installed or built program.
     const QDir exe(QCoreApplication::applicationDirPath());
     ToldOnce tell([](std::string_view line) { std::cerr << line << '\n'; });
-    FluidEngine engine({}, tell);
-    TuneFiles tunes({exe.filePath(QStringLiteral(PANTRINO_DATA_RELATIVE)).toStdString(),
-                     exe.filePath(QStringLiteral("share/pantrino")).toStdString()},
-                    tell);
-    MidiDevice commands(engine, tunes);
+    FluidEngine engine({.tuneFolders = {exe.filePath(QStringLiteral(PANTRINO_DATA_RELATIVE)).toStdString(),
+                                        exe.filePath(QStringLiteral("share/pantrino")).toStdString()}},
+                       tell);
+    MidiDevice commands(engine);
     ClockSeededRandom random;
     MonotonicClock clock;
     GameServices services{

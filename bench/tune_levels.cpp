@@ -13,7 +13,8 @@
 #include "midi_device.h"
 
 int main(int argc, char** argv) {
-    pantrino::FluidEngineOptions options{.offline = true};
+    pantrino::FluidEngineOptions options{.tuneFolders = {PANTRINO_SOURCE_DIR "/assets/music"},
+                                         .offline = true};
     if (argc > 1) options.soundFonts = {argv[1]};
     std::printf("SoundFont: %s\n", options.soundFonts.front().c_str());
     // Each tune with its last notes' ring.
@@ -24,9 +25,8 @@ int main(int argc, char** argv) {
     for (const auto& [tune, seconds] : tunes) {
         pantrino::ToldOnce tell(
             [](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
-        pantrino::TuneFiles files({PANTRINO_SOURCE_DIR "/assets/music"}, tell);
         pantrino::FluidEngine engine(options, tell);
-        pantrino::MidiDevice device(engine, files);
+        pantrino::MidiDevice device(engine);
         device.send("open " + std::string(tune) + " alias MIDI");
         device.send("play MIDI notify");
         const auto sound = engine.render(seconds);

@@ -32,10 +32,10 @@ double percentile(std::vector<double> values, double p) {
 int main() {
     pantrino::ToldOnce tell(
         [](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
-    pantrino::TuneFiles files({PANTRINO_SOURCE_DIR "/assets/music"}, tell);
     auto made = Clock::now();
-    pantrino::FluidEngine engine({.offline = true}, tell);
-    pantrino::MidiDevice device(engine, files);
+    pantrino::FluidEngine engine({.tuneFolders = {PANTRINO_SOURCE_DIR "/assets/music"}, .offline = true},
+                                 tell);
+    pantrino::MidiDevice device(engine);
     auto startTune = [&](const std::string& file) {
         device.send("close MIDI notify");
         device.send("open " + file + " alias MIDI");

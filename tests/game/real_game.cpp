@@ -16,8 +16,11 @@ RealGame::RealGame(std::filesystem::path saveFile, std::uint64_t seed)
           std::lock_guard lock(warnMutex_);
           warnings_.emplace_back(line);
       }),
-      engine_(FluidEngineOptions{.soundFonts = {smallSoundFont}, .offline = true}, tell_),
-      tunes_({std::filesystem::path(PANTRINO_BINARY_DIR) / "share" / "pantrino"}, tell_),
+      engine_(FluidEngineOptions{.soundFonts = {smallSoundFont},
+                                 .tuneFolders = {std::filesystem::path(PANTRINO_BINARY_DIR) / "share" /
+                                                 "pantrino"},
+                                 .offline = true},
+              tell_),
       random_(seed), services_{
                          .random = random_,
                          .commands = recorder_,

@@ -59,8 +59,7 @@ class RealGame {
     std::vector<std::string> warnings_;
     ToldOnce tell_;
     FluidEngine engine_;
-    TuneFiles tunes_;
-    MidiDevice layer_{engine_, tunes_};
+    MidiDevice layer_{engine_};
     MusicRecorder recorder_{layer_};
     SeededRandom random_;
     MonotonicClock clock_;

@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fluid_engine.h"
 #include "midi_test_support.h"
+#include "sound_font_builder.h"
 
 namespace pantrino {
 namespace {
@@ -59,7 +69,7 @@ class Engine : public InTuneFolder {
             FluidEngineOptions options{.offline = true};
             if (soundFonts) options.soundFonts = *soundFonts;
             engine_.emplace(options, told.tell);
-            device_.emplace(*engine_, files_);
+            device_.emplace(*engine_);
         }
         return *engine_;
     }
@@ -73,17 +83,18 @@ class Engine : public InTuneFolder {
     std::vector<float> render(double seconds) { return engine().render(seconds); }
 
     ToldLines told;
-    TuneFiles files_{{}, told.tell};
     std::optional<FluidEngine> engine_;
     std::optional<MidiDevice> device_;
 };
 
+// The tunes are read on the sound thread as they are played: what was asked has been served once render()
+// returns.
 TEST_F(Engine, tellsEachCauseOfSilenceOnce) {
-    startTune("chord.mid");
     for (int i = 0; i < 3; ++i) {
-        device_->send("close MIDI notify");
-        device_->send("open nowhere.mid alias MIDI");
-        device_->send("open garbage.mid alias MIDI");
+        startTune("nowhere.mid");
+        EXPECT_LT(rms(render(0.1)), silent);
+        startTune("garbage.mid");
+        EXPECT_LT(rms(render(0.1)), silent);
     }
     const auto lines = told.taken();
     ASSERT_EQ(lines.size(), 2u);
@@ -152,6 +163,103 @@ TEST_F(Engine, muteSilencesAndTheTuneGoesOn) {
     engine().setMuted(false);
     EXPECT_FALSE(engine().muted());
     EXPECT_GT(rms(render(0.5)), audible);
+}
+
+// Lines in a file of /proc, or entries in a folder of it.
+std::size_t linesOf(const char* file) {
+    std::ifstream in(file);
+    std::size_t lines = 0;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
+    return lines;
+}
+std::size_t entriesOf(const char* folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// A piano and an organ of one sample each: loaded in no time, for many changes of tune.
+std::vector<std::uint8_t> tinySoundFont() {
+    TestSoundFont font;
+    font.presets = {{"Piano", 0, 0, {{.plays = 0}}}, {"Organ", 0, organ, {{.plays = 1}}}};
+    constexpr int sampleModes = 54, looped = 1;
+    font.instruments = {{"Piano", 0, 0, {{.plays = 0, .generators = {{sampleModes, looped}}}}},
+                        {"Organ", 0, 0, {{.plays = 1, .generators = {{sampleModes, looped}}}}}};
+    font.samples = 2;
+    return font.bytes();
+}
+
+// Each change of tune, while the last one's notes still sound, frees the part of the SoundFont it loaded
+// and leaves no thread or mapping behind (FluidSynth would start a thread to free a part still in use,
+// whose stack stays mapped), however many changes there are.
+TEST_F(Engine, changesOfTuneLeaveNoThreadOrMappingBehind) {
+    engine();
+    const auto change = [this](int i) {
+        startTune(i % 2 ? "held.mid" : "chord.mid");
+        render(0.03);
+    };
+    for (int i = 0; i < 20; ++i)
+        change(i);
+    const std::size_t threads = entriesOf("/proc/self/task"), mappings = linesOf("/proc/self/maps");
+    for (int i = 0; i < 2000; ++i)
+        change(i);
+    EXPECT_LE(entriesOf("/proc/self/task"), threads);
+    EXPECT_LE(linesOf("/proc/self/maps"), mappings + 16);
+    EXPECT_GT(rms(render(0.3)), silent) << "the notes sounded";
+    EXPECT_TRUE(told.taken().empty());
+}
+
+// A SoundFont our reader takes and FluidSynth refuses is passed over for the next, told in one line.
+TEST_F(Engine, aSoundFontFluidSynthRefusesIsPassedOverForTheNext) {
+    auto bytes = tinySoundFont();
+    const std::string text(bytes.begin(), bytes.end());
+    const std::size_t samples = text.find("smpl");
+    ASSERT_NE(samples, std::string::npos);
+    bytes[samples + 3] = 'x'; // FluidSynth wants the samples' chunk inside their list
+    writeFile(folder / "refused.sf2", bytes);
+    engine(std::vector{folder / "refused.sf2", smallSoundFont});
+    startTune("chord.mid");
+    EXPECT_GT(rms(render(0.5)), audible);
+    const auto lines = told.taken();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].find("pantrino: music: passed over the SoundFont " +
+                            (folder / "refused.sf2").string() + " (FluidSynth: "),
+              0u)
+        << lines[0];
+    EXPECT_NE(lines[0].find("; playing " + smallSoundFont.string()), std::string::npos) << lines[0];
+}
+
+// A named pipe where the first SoundFont should be is refused at once, not waited on for a writer. Whoever
+// would wait on it is let go by a writer after a while, so the test ends either way.
+TEST_F(Engine, aPipeForASoundFontIsPassedOverWithoutWaiting) {
+    const fs::path pipe = folder / "pipe.sf2";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    int waitedOn = 0;
+    std::thread rescuer([&] {
+        std::unique_lock lock(mutex);
+        while (!finished.wait_for(lock, std::chrono::seconds(5), [&done] { return done; })) {
+            const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                ++waitedOn;
+                close(writer);
+            }
+        }
+    });
+    engine(std::vector{pipe, smallSoundFont});
+    startTune("chord.mid");
+    EXPECT_GT(rms(render(0.5)), audible);
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    finished.notify_all();
+    rescuer.join();
+    EXPECT_EQ(waitedOn, 0);
+    const auto lines = told.taken();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(pipe.string() + " (not a file)"), std::string::npos) << lines[0];
 }
 
 struct ShippedTune {

@@ -148,7 +148,7 @@ class Output : public InTuneFolder {
 
     void make() {
         engine_.emplace(FluidEngineOptions{.soundFonts = {smallSoundFont}}, told.tell);
-        device_.emplace(*engine_, files_);
+        device_.emplace(*engine_);
     }
     void startTune(const std::string& file) {
         device_->send("close MIDI notify");
@@ -159,7 +159,6 @@ class Output : public InTuneFolder {
     fs::path socket_;
     pid_t server_ = -1;
     ToldLines told;
-    TuneFiles files_{{}, told.tell};
     std::optional<FluidEngine> engine_;
     std::optional<MidiDevice> device_;
 };

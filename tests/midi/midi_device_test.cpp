@@ -4,36 +4,24 @@
 #include <vector>
 
 #include "midi_device.h"
-#include "midi_test_support.h"
 
 namespace pantrino {
 namespace {
-
-using namespace testing;
 
 // Records what the device asks of the synthesizer.
 struct RecordingEngine : MidiEngine {
     bool isSilent = false;
     std::vector<std::string> calls;
     bool silent() const override { return isSilent; }
-    void play(TuneBytes tune) override { calls.push_back("play " + std::to_string(tune->size())); }
+    void play(std::string name) override { calls.push_back("play " + name); }
     void stop() override { calls.push_back("stop"); }
 };
 
-class Device : public InTuneFolder {
+// No tune lies anywhere: the device passes names on, and never looks at a file itself.
+class Device : public ::testing::Test {
   protected:
-    void SetUp() override {
-        InTuneFolder::SetUp();
-        writeFile("chord.mid", chordTune());
-        writeFile("late.mid", lateTune());
-        writeFile("garbage.mid", {'M', 'T', 'h', 'd', 0x13, 0x37, 'n', 'o', 'p', 'e'});
-    }
-    std::string played(const char* file) { return "play " + std::to_string(fs::file_size(file)); }
-
-    ToldLines told;
-    TuneFiles files{{}, told.tell};
     RecordingEngine engine;
-    MidiDevice device{engine, files};
+    MidiDevice device{engine};
 };
 
 struct CommandCase {
@@ -49,10 +37,8 @@ TEST_F(Device, answersEachCommandWithItsCode) {
           {"play MIDI notify", commandOk},
           {"play MIDI notify", commandOk},
           {"close MIDI notify", commandOk}}},
-        {"missing file",
-         {{"open nowhere.mid alias MIDI", commandFileFailed}, {"play MIDI notify", commandUnknownAlias}}},
-        {"broken file",
-         {{"open garbage.mid alias MIDI", commandFileFailed}, {"open . alias MIDI", commandFileFailed}}},
+        // The file is the engine's to find, on its own thread: the device answers for the name alone.
+        {"missing file", {{"open nowhere.mid alias MIDI", commandOk}, {"play MIDI notify", commandOk}}},
         {"play before open", {{"play MIDI notify", commandUnknownAlias}}},
         {"open twice",
          {{"open chord.mid alias MIDI", commandOk},
@@ -69,7 +55,7 @@ TEST_F(Device, answersEachCommandWithItsCode) {
           {"close midi notify", commandUnknown},
           {"close MIDI notify ", commandUnknown},
           {"OPEN chord.mid ALIAS MIDI", commandUnknown},
-          {"open \"chord.mid\" alias MIDI", commandFileFailed},
+          {"open \"chord.mid\" alias MIDI", commandOk},
           {"open chord.mid alias SOUND", commandUnknown},
           {"open chord.mid", commandUnknown},
           {"open  alias MIDI", commandUnknown},
@@ -77,7 +63,7 @@ TEST_F(Device, answersEachCommandWithItsCode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MidiDevice fresh(engine, files);
+        MidiDevice fresh(engine);
         for (const auto& [command, expected] : c.sent)
             EXPECT_EQ(fresh.send(command), expected) << command;
     }
@@ -92,7 +78,7 @@ TEST_F(Device, playsEachOpenedTuneOnceAndStopsItAtTheClose) {
     device.send("close MIDI notify");
     device.send("open late.mid alias MIDI");
     device.send("close MIDI notify"); // never played: nothing to stop
-    EXPECT_EQ(engine.calls, (std::vector<std::string>{played("chord.mid"), "stop"}));
+    EXPECT_EQ(engine.calls, (std::vector<std::string>{"play chord.mid", "stop"}));
 }
 
 TEST_F(Device, withoutASynthesizerOpensNothing) {

@@ -210,6 +210,8 @@ TEST_F(SoundFonts, onlyAWholeSoundFontIsOpened) {
     pointsPastItsSamples.instruments[2].zones[0].plays = 8;
     TestSoundFont noPresets = smallSoundFont();
     noPresets.presets.clear();
+    TestSoundFont tooManyPresets = smallSoundFont();
+    tooManyPresets.presets.resize(129 * 128 + 1, smallSoundFont().presets[1]);
     const struct {
         const char* name;
         Bytes bytes;
@@ -228,6 +230,18 @@ TEST_F(SoundFonts, onlyAWholeSoundFontIsOpened) {
          "point outside each other"},
         {"a zone playing an instrument it lacks", pointsPastItsInstruments.bytes(), "it does not have"},
         {"a zone playing a sample it lacks", pointsPastItsSamples.bytes(), "it does not have"},
+        {"more presets than a tune can select", tooManyPresets.bytes(), "more than 16512 presets"},
+        {"more chunks than a SoundFont holds",
+         [&good] {
+             Bytes bytes(good.begin(), good.begin() + 12);
+             for (int i = 0; i < 65; ++i)
+                 bytes.insert(bytes.end(), {'J', 'U', 'N', 'K', 0, 0, 0, 0});
+             const auto rest = static_cast<std::uint32_t>(bytes.size() - 8);
+             for (int i = 0; i < 4; ++i)
+                 bytes[4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(rest >> (8 * i));
+             return bytes;
+         }(),
+         "more than 64 chunks"},
     };
     for (const auto& [name, bytes, why] : cases) {
         SCOPED_TRACE(name);
@@ -238,6 +252,14 @@ TEST_F(SoundFonts, onlyAWholeSoundFontIsOpened) {
     std::string whyNot;
     EXPECT_FALSE(SoundFontFile::open(folder / "nowhere.sf2", whyNot));
     EXPECT_NE(whyNot.find("No such file"), std::string::npos) << whyNot;
+    // A sparse gigabyte of nothing after a SoundFont's header reads as endless empty chunks.
+    {
+        const fs::path sparse = folder / "sparse.sf2";
+        writeFile(sparse, {'R', 'I', 'F', 'F', 0xF8, 0xFF, 0xFF, 0x3F, 's', 'f', 'b', 'k'});
+        fs::resize_file(sparse, std::uintmax_t{1} << 30);
+        EXPECT_FALSE(SoundFontFile::open(sparse, whyNot));
+        EXPECT_NE(whyNot.find("more than 64 chunks"), std::string::npos) << whyNot;
+    }
     for (const char* debian :
          {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"}) {
         SCOPED_TRACE(debian);

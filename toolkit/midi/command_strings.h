@@ -28,7 +28,7 @@ enum CommandResult : int {
     commandOk = 0,
     commandUnknown = 257,      // not one of the three commands
     commandUnknownAlias = 263, // play or close with no tune open
-    commandFileFailed = 275,   // the file is missing or cannot be read as MIDI
+    commandFileFailed = 275,   // the file is missing or not MIDI (ours tells that in a line instead)
     commandAliasInUse = 289,   // opened again while a tune is open
     commandNoDevice = 296,     // no synthesizer to play on
 };

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "fluid_library.h"
@@ -15,6 +16,8 @@
 #include "pulse_output.h"
 #include "sound_font_file.h"
 #include "sound_font_view.h"
+#include "tune_check.h"
+#include "tune_files.h"
 
 namespace pantrino {
 
@@ -22,8 +25,13 @@ namespace {
 
 constexpr double sampleRate = 44100;
 
-// The lock is held for no longer than one chunk's rendering, whatever the output's buffer.
-constexpr int renderChunk = 1024;
+// The lock is held for no longer than one chunk's rendering, whatever the output's buffer; a tune that
+// would play more events in one chunk than it may is refused.
+constexpr int renderChunk = renderChunkFrames;
+
+// The chunks rendered after a reset by which FluidSynth has freed the voices the reset ended: the first
+// ends them, and it frees them as the next begins.
+constexpr std::uint64_t chunksEndingVoices = 2;
 
 // How long the end waits for the sound thread to free FluidSynth, before the game goes without it.
 constexpr auto endWait = std::chrono::milliseconds(50);
@@ -71,10 +79,12 @@ class AlsaMessagesSilenced {
 } // namespace
 
 struct FluidEngine::Sound {
-    Sound(FluidEngineOptions o, ToldOnce& t) : options(std::move(o)), tell(t) {}
+    Sound(FluidEngineOptions o, ToldOnce& t)
+        : options(std::move(o)), tell(t), tunes(options.tuneFolders, t) {}
 
     const FluidEngineOptions options;
     ToldOnce& tell;
+    TuneFiles tunes; // the sound thread's own
 
     // Guards everything below; the audio output's thread takes it for each chunk of sound.
     std::mutex mutex;
@@ -83,21 +93,36 @@ struct FluidEngine::Sound {
     bool ending = false, ended = false;
     bool muted = false;
     // Each play or stop is a request, served in turn on the sound thread: the channels reset, then the
-    // tune asked for (if any) starts once its instruments are in.
-    TuneBytes pending;
+    // tune asked for (if any) is read and starts once its instruments are in.
+    std::optional<std::string> pending;
     std::uint64_t asked = 0, served = 0;
+    // Chunks rendered: the voices a reset ends are freed by the next chunk's rendering.
+    std::uint64_t rendered = 0, renderedAtReset = 0, renderedAtLoad = 0;
+    // The parts of the SoundFont given up, out of every channel's reach, until no voice can hold them.
+    struct Retired {
+        int font;
+        std::uint64_t freeAfter;
+    };
+    std::vector<Retired> retired;
     const FluidLibrary* fluid = nullptr;
     fluid_synth_t* synth = nullptr;
     FluidPtr<fluid_player_t> player{nullptr, nullptr};
 
-    // The sound thread's own: the SoundFont, and the part of it loaded for the tune's instruments.
+    // The sound thread's own: the SoundFont, and the part of it loaded for the tune's instruments; the
+    // next SoundFont to try, and what those tried said.
     std::unique_ptr<SoundFontFile> soundFont;
     int font = FLUID_FAILED;
     InstrumentKeys loadedFor;
+    std::size_t nextSoundFont = 0;
+    std::string passedOver;
 
     void run();
     std::unique_ptr<SoundFontFile> openSoundFont();
-    void loadFor(const InstrumentKeys& instruments);
+    std::string noSoundFont() const;
+    bool loadFor(const InstrumentKeys& instruments);
+    void retireLoaded();
+    void freeRetired(std::unique_lock<std::mutex>& lock);
+    bool retiredFreeable() const;
     void serveTunes(std::unique_lock<std::mutex>& lock);
     bool openOutput(const FluidLibrary& fluid, fluid_settings_t* settings,
                     std::unique_ptr<PulseOutput>& pulse, FluidPtr<fluid_audio_driver_t>& driver);
@@ -106,9 +131,9 @@ struct FluidEngine::Sound {
 
     // With the lock held:
     void resetLocked();
-    void startLocked(const TuneBytes& tune, const InstrumentKeys& instruments);
+    void startLocked(const std::string& name, const TuneBytes& tune, const InstrumentKeys& instruments);
     void stopLocked();
-    void askLocked(TuneBytes tune);
+    void askLocked(std::optional<std::string> name);
     void renderLocked(int frames, float* left, float* right);
 };
 
@@ -132,11 +157,18 @@ void FluidEngine::Sound::run() {
     if (!synth) return becomeSilent("no music: FluidSynth could not make a synthesizer");
     if (!addViewLoader(fluid, settings.get(), synth.get()))
         return becomeSilent("no music: FluidSynth could not make a SoundFont loader");
+    fluid.tellMessagesTo(&tell);
     soundFont = openSoundFont();
-    if (!soundFont) return;
+    if (!soundFont) {
+        fluid.tellMessagesTo(nullptr);
+        return becomeSilent(noSoundFont());
+    }
     std::unique_ptr<PulseOutput> pulse;
     FluidPtr<fluid_audio_driver_t> driver{nullptr, fluid.delete_fluid_audio_driver};
-    if (!options.offline && !openOutput(fluid, settings.get(), pulse, driver)) return;
+    if (!options.offline && !openOutput(fluid, settings.get(), pulse, driver)) {
+        fluid.tellMessagesTo(nullptr);
+        return;
+    }
 
     std::unique_lock lock(mutex);
     if (!ending) {
@@ -155,65 +187,128 @@ void FluidEngine::Sound::run() {
     driver.reset();
     synth.reset();
     settings.reset();
+    fluid.tellMessagesTo(nullptr);
     lock.lock();
     ended = true;
     changed.notify_all();
 }
 
-// Until the end: each tune asked for starts once its instruments are in, loaded here with our lock let go,
-// so that neither the game nor the audio output waits for the disk meanwhile.
+// Until the end: each tune asked for is read and starts once its instruments are in, loaded here with our
+// lock let go, so that neither the game nor the audio output waits for the disk meanwhile.
 void FluidEngine::Sound::serveTunes(std::unique_lock<std::mutex>& lock) {
     while (true) {
-        changed.wait(lock, [this] { return ending || served != asked; });
+        changed.wait(lock, [this] { return ending || served != asked || retiredFreeable(); });
         if (ending) return;
-        const TuneBytes tune = pending;
+        freeRetired(lock);
+        if (served == asked) continue;
+        const std::optional<std::string> name = pending;
         const std::uint64_t request = asked;
         resetLocked();
-        const auto instruments = tune ? instrumentsOf(*tune) : InstrumentKeys{};
         lock.unlock();
+        const TuneBytes tune = name ? tunes.find(*name) : nullptr;
+        const auto instruments = tune ? instrumentsOf(*tune) : InstrumentKeys{};
         // A stop keeps what is loaded, as does a tune without notes: the same tune usually starts again at
         // once.
-        if (!instruments.empty()) loadFor(instruments);
+        const bool loaded = instruments.empty() || loadFor(instruments);
         lock.lock();
+        if (!loaded) {
+            state = State::silent;
+            pending.reset();
+            changed.notify_all();
+            return;
+        }
         if (asked != request) continue; // another tune was asked for meanwhile, or none
         served = request;
-        if (tune) startLocked(tune, instruments);
+        if (tune) startLocked(*name, tune, instruments);
         pending.reset();
         changed.notify_all();
     }
 }
 
+// The next SoundFont our reader takes, after those passed over; one line says which were passed over.
 std::unique_ptr<SoundFontFile> FluidEngine::Sound::openSoundFont() {
-    std::string tried;
-    for (const auto& file : options.soundFonts) {
+    while (nextSoundFont < options.soundFonts.size()) {
+        const auto& file = options.soundFonts[nextSoundFont++];
         std::string whyNot;
-        if (auto font = SoundFontFile::open(file, whyNot)) return font;
-        tried += (tried.empty() ? "" : ", ") + file.string() + " (" + whyNot + ")";
+        if (auto font = SoundFontFile::open(file, whyNot)) {
+            if (!passedOver.empty())
+                tell("music: passed over the SoundFont " + passedOver + "; playing " + file.string());
+            return font;
+        }
+        passedOver += (passedOver.empty() ? "" : ", ") + file.string() + " (" + whyNot + ")";
     }
-    becomeSilent("no music: no SoundFont could be loaded (tried " + (tried.empty() ? "none" : tried) + ")");
     return nullptr;
+}
+
+std::string FluidEngine::Sound::noSoundFont() const {
+    return "no music: no SoundFont could be loaded (tried " + (passedOver.empty() ? "none" : passedOver) +
+           ")";
 }
 
 // Only the part of the SoundFont that the tune's notes can sound is loaded, in place of the last tune's:
 // FluidSynth keeps the tables of every preset it loads, and with dynamic loading the samples of every zone
-// of each preset selected. The channels were reset, so nothing plays the last part meanwhile.
-void FluidEngine::Sound::loadFor(const InstrumentKeys& instruments) {
-    if (font != FLUID_FAILED && instruments == loadedFor) return;
-    FluidErrors errors;
-    if (font != FLUID_FAILED) fluid->fluid_synth_sfunload(synth, font, 0);
-    const SoundFontView view(*soundFont, subsetFor(soundFont->tables(), instruments));
-    ViewReading reading(view);
-    // Channels get their instruments before each tune, never the piano every channel starts with.
-    font = fluid->fluid_synth_sfload(synth, soundFont->path().c_str(), 0);
-    loadedFor = instruments;
-    if (font == FLUID_FAILED) {
-        tell("no music: FluidSynth could not load " + soundFont->path().string() + " (" + errors.take() +
-             ")");
-        return;
+// of each preset selected. The channels were reset, so nothing plays the last part meanwhile. A SoundFont
+// FluidSynth refuses is passed over for the next one; false when none is left.
+bool FluidEngine::Sound::loadFor(const InstrumentKeys& instruments) {
+    if (font != FLUID_FAILED && instruments == loadedFor) return true;
+    retireLoaded();
+    while (soundFont) {
+        FluidErrors errors;
+        const SoundFontView view(*soundFont, subsetFor(soundFont->tables(), instruments));
+        ViewReading reading(view);
+        // Channels get their instruments before each tune, never the piano every channel starts with.
+        font = fluid->fluid_synth_sfload(synth, soundFont->path().c_str(), 0);
+        if (font != FLUID_FAILED) {
+            loadedFor = instruments;
+            {
+                std::lock_guard lock(mutex);
+                renderedAtLoad = rendered;
+            }
+            // Their samples load now, rather than in the audio output's thread when the tune selects them.
+            for (const auto& preset : view.presets())
+                fluid->fluid_synth_pin_preset(synth, font, preset.bank, preset.program);
+            return true;
+        }
+        const std::string why = errors.take();
+        passedOver += (passedOver.empty() ? "" : ", ") + soundFont->path().string() +
+                      " (FluidSynth: " + (why.empty() ? "refused" : why) + ")";
+        soundFont = openSoundFont();
     }
-    // Their samples load now, rather than in the audio output's thread when the tune selects them.
-    for (const auto& preset : view.presets())
-        fluid->fluid_synth_pin_preset(synth, font, preset.bank, preset.program);
+    tell(noSoundFont());
+    return false;
+}
+
+// The part loaded is given up. FluidSynth frees a SoundFont at once only when no voice holds its samples;
+// otherwise it starts a thread to try again every 100 ms, whose stack stays mapped until the synthesizer
+// goes. So it is freed only once no voice can hold it: when nothing was rendered while it was loaded, or
+// once a chunk has been rendered after the reset that ended its voices. Meanwhile its banks are out of reach.
+void FluidEngine::Sound::retireLoaded() {
+    if (font == FLUID_FAILED) return;
+    fluid->fluid_synth_set_bank_offset(synth, font, outOfReach);
+    std::unique_lock lock(mutex);
+    retired.push_back({font, rendered == renderedAtLoad ? 0 : renderedAtReset + chunksEndingVoices});
+    font = FLUID_FAILED;
+    freeRetired(lock);
+}
+
+bool FluidEngine::Sound::retiredFreeable() const {
+    return std::any_of(retired.begin(), retired.end(),
+                       [this](const Retired& r) { return rendered >= r.freeAfter; });
+}
+
+// With the lock held: frees what no voice can hold any more, with the lock let go meanwhile.
+void FluidEngine::Sound::freeRetired(std::unique_lock<std::mutex>& lock) {
+    std::vector<int> freeable;
+    std::erase_if(retired, [this, &freeable](const Retired& r) {
+        if (rendered < r.freeAfter) return false;
+        freeable.push_back(r.font);
+        return true;
+    });
+    if (freeable.empty()) return;
+    lock.unlock();
+    for (int part : freeable)
+        fluid->fluid_synth_sfunload(synth, part, 0);
+    lock.lock();
 }
 
 // In the audio output's thread: the lock is held for one chunk at a time, whatever the output's buffer.
@@ -267,23 +362,28 @@ void FluidEngine::Sound::becomeSilent(const std::string& why) {
 // back). With the SoundFont's banks moved out of reach meanwhile, the channels are left without an
 // instrument rather than on the piano, whose samples would load.
 void FluidEngine::Sound::resetLocked() {
+    renderedAtReset = rendered;
     if (font != FLUID_FAILED) fluid->fluid_synth_set_bank_offset(synth, font, outOfReach);
     fluid->fluid_synth_system_reset(synth);
     if (font != FLUID_FAILED) fluid->fluid_synth_set_bank_offset(synth, font, 0);
     fluid->fluid_synth_all_sounds_off(synth, -1);
 }
 
-void FluidEngine::Sound::startLocked(const TuneBytes& tune, const InstrumentKeys& instruments) {
+void FluidEngine::Sound::startLocked(const std::string& name, const TuneBytes& tune,
+                                     const InstrumentKeys& instruments) {
     // The instrument a reset gives each channel, where the tune plays it (then it is in).
     for (int channel = 0; channel < 16; ++channel) {
         const MidiProgram first{channel == drumChannel ? 128 : 0, 0};
         if (instruments.contains(first)) fluid->fluid_synth_program_change(synth, channel, 0);
     }
+    FluidErrors errors;
     FluidPtr<fluid_player_t> next{fluid->new_fluid_player(synth), fluid->delete_fluid_player};
     // The player copies the file, and reads it on its first tick in the sound thread.
     if (next && fluid->fluid_player_add_mem(next.get(), tune->data(), tune->size()) == FLUID_OK &&
         fluid->fluid_player_play(next.get()) == FLUID_OK)
         player = std::move(next);
+    else
+        tell("music: FluidSynth cannot play " + name + " (" + errors.take() + ")");
 }
 
 // The tune stops at once; the sound thread resets the channels after it.
@@ -294,10 +394,10 @@ void FluidEngine::Sound::stopLocked() {
     fluid->fluid_synth_all_sounds_off(synth, -1);
 }
 
-void FluidEngine::Sound::askLocked(TuneBytes tune) {
+void FluidEngine::Sound::askLocked(std::optional<std::string> name) {
     if (state == State::silent) return;
     stopLocked();
-    pending = std::move(tune);
+    pending = std::move(name);
     ++asked;
     changed.notify_all();
 }
@@ -310,6 +410,8 @@ void FluidEngine::Sound::renderLocked(int frames, float* left, float* right) {
     float* out[] = {left, right};
     float* fx[] = {left, right, left, right}; // the effects, mixed into the dry sound
     fluid->fluid_synth_process(synth, frames, 4, fx, 2, out);
+    // The first chunk after a reset ends its voices: a part of the SoundFont given up can go.
+    if (++rendered == renderedAtReset + chunksEndingVoices && !retired.empty()) changed.notify_all();
     // Muted at the output, not by the synthesizer's gain: at gain 0 FluidSynth ends held notes as inaudible,
     // and they would stay lost when the sound comes back.
     if (muted) {
@@ -350,15 +452,15 @@ bool FluidEngine::silent() const {
     return sound_->state == Sound::State::silent;
 }
 
-void FluidEngine::play(TuneBytes tune) {
+void FluidEngine::play(std::string name) {
     std::lock_guard lock(sound_->mutex);
     start();
-    sound_->askLocked(std::move(tune));
+    sound_->askLocked(std::move(name));
 }
 
 void FluidEngine::stop() {
     std::lock_guard lock(sound_->mutex);
-    if (sound_->state != Sound::State::idle) sound_->askLocked(nullptr);
+    if (sound_->state != Sound::State::idle) sound_->askLocked(std::nullopt);
 }
 
 void FluidEngine::setMuted(bool muted) {

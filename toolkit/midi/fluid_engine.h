@@ -15,14 +15,17 @@ struct FluidEngineOptions {
     std::vector<std::filesystem::path> soundFonts{"/usr/share/sounds/sf2/FluidR3_GM.sf2",
                                                   "/usr/share/sounds/sf2/TimGM6mb.sf2",
                                                   "/usr/share/sounds/sf2/default-GM.sf2"};
+    // Looked in for the tunes, after the current folder.
+    std::vector<std::filesystem::path> tuneFolders{};
     // No audio output: the sound is had only through render(), for tests and benchmarks.
     bool offline = false;
 };
 
 // The one FluidSynth synthesizer and audio output of the run. They are made on a sound thread of its own,
-// started by the first tune, which opens FluidSynth, loads the SoundFont and then waits for the end; the
-// game goes on at once, and a tune played meanwhile starts when they are ready. Without FluidSynth, a
-// SoundFont or an audio output the game goes on in silence, told in one line.
+// started by the first tune, which opens FluidSynth, loads the SoundFont and then serves the tunes asked for
+// until the end: it reads each tune's file and loads the part of the SoundFont the tune sounds, so the game
+// goes on at once, and a tune played meanwhile starts when they are ready. Without FluidSynth, a SoundFont
+// or an audio output the game goes on in silence, told in one line.
 class FluidEngine final : public MidiEngine {
   public:
     FluidEngine(FluidEngineOptions options, ToldOnce& tell);
@@ -32,7 +35,7 @@ class FluidEngine final : public MidiEngine {
     FluidEngine& operator=(const FluidEngine&) = delete;
 
     bool silent() const override;
-    void play(TuneBytes tune) override;
+    void play(std::string name) override;
     void stop() override;
 
     // Silence and back, at the output: the tune goes on meanwhile.

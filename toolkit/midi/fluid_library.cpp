@@ -2,7 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace pantrino {
@@ -12,11 +14,16 @@ namespace {
 // FluidSynth's log hook is one for the whole process, so the capture it feeds is found per thread.
 thread_local FluidErrors* capture = nullptr;
 
-void logError(int level, const char* message, void*) {
-    if (capture)
+void logError(int level, const char* message, void* tell) {
+    if (capture) {
         capture->add(message);
-    else
+    } else if (tell) {
+        std::string line = "music: FluidSynth: " + std::string(message);
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        (*static_cast<ToldOnce*>(tell))(line);
+    } else {
         std::fprintf(stderr, "fluidsynth: %s: %s\n", level == FLUID_PANIC ? "panic" : "error", message);
+    }
 }
 
 } // namespace
@@ -31,6 +38,11 @@ FluidLibrary::FluidLibrary() : OpenedLibrary("libfluidsynth.so.3", RTLD_NOW | RT
         fluid_set_log_function(level, nullptr, nullptr);
     for (int level : {FLUID_PANIC, FLUID_ERR})
         fluid_set_log_function(level, logError, nullptr);
+}
+
+void FluidLibrary::tellMessagesTo(ToldOnce* tell) const {
+    for (int level : {FLUID_PANIC, FLUID_ERR})
+        fluid_set_log_function(level, logError, tell);
 }
 
 FluidErrors::FluidErrors() : outer_(std::exchange(capture, this)) {}

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "opened_library.h"
+#include "told_once.h"
 
 namespace pantrino {
 
@@ -45,6 +46,10 @@ namespace pantrino {
 class FluidLibrary : public OpenedLibrary {
   public:
     FluidLibrary();
+
+    // FluidSynth's errors outside a capture, each told in one line there from now on, whichever thread
+    // FluidSynth is on; with null, printed on standard error.
+    void tellMessagesTo(ToldOnce* tell) const;
 
 #define PANTRINO_FLUID_POINTER(name) decltype(&::name) name = nullptr;
     PANTRINO_FLUID_FUNCTIONS(PANTRINO_FLUID_POINTER)

@@ -24,10 +24,11 @@ struct Opened {
 void* openForFluid(const char* name) {
     if (reading && std::string_view(name) == reading->file().path().native())
         return new Opened{.view = reading, .size = reading->size()};
-    const int fd = open(name, O_RDONLY | O_CLOEXEC);
+    // Only a regular file, never waited on: a pipe put in its place is refused.
+    const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat status {};
     if (fd < 0) return nullptr;
-    if (fstat(fd, &status) != 0) {
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(fd);
         return nullptr;
     }

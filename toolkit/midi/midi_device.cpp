@@ -14,15 +14,15 @@ int MidiDevice::send(std::string_view command) {
 int MidiDevice::open(std::string_view file) {
     if (engine_.silent()) return commandNoDevice;
     if (open_) return commandAliasInUse;
-    open_ = files_.find(file);
+    open_ = std::string(file);
     playing_ = false;
-    return open_ ? commandOk : commandFileFailed;
+    return commandOk;
 }
 
 int MidiDevice::play() {
     if (!open_) return commandUnknownAlias;
     if (engine_.silent()) return commandNoDevice;
-    if (!playing_) engine_.play(open_);
+    if (!playing_) engine_.play(*open_);
     playing_ = true;
     return commandOk;
 }

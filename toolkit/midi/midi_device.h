@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "command_strings.h"
-#include "tune_files.h"
 
 namespace pantrino {
 
@@ -13,15 +14,18 @@ class MidiEngine {
     virtual ~MidiEngine() = default;
     // No synthesizer or no output, for the rest of the run.
     virtual bool silent() const = 0;
-    // A tune played before the synthesizer is ready starts when it is.
-    virtual void play(TuneBytes tune) = 0;
+    // The tune of that name, found and read on the engine's own thread, never the caller's: a file that
+    // cannot be the tune is told there in one line. A tune played before the synthesizer is ready starts
+    // when it is.
+    virtual void play(std::string name) = 0;
     virtual void stop() = 0;
 };
 
-// The sequencer device "MIDI" as the game drives it: open a tune, play it, close it.
+// The sequencer device "MIDI" as the game drives it: open a tune, play it, close it. The tune's file is the
+// engine's to find, so open answers for the name alone and a missing tune is silence told in one line.
 class MidiDevice final : public CommandStrings {
   public:
-    MidiDevice(MidiEngine& engine, TuneFiles& files) : engine_(engine), files_(files) {}
+    explicit MidiDevice(MidiEngine& engine) : engine_(engine) {}
 
     int send(std::string_view command) override;
 
@@ -31,8 +35,7 @@ class MidiDevice final : public CommandStrings {
     int close();
 
     MidiEngine& engine_;
-    TuneFiles& files_;
-    TuneBytes open_; // the tune opened, until closed
+    std::optional<std::string> open_; // the tune opened, until closed
     bool playing_ = false;
 };
 

@@ -17,6 +17,12 @@ using namespace sf2;
 
 // Larger than any General MIDI SoundFont's information or tables: anything bigger is not read.
 constexpr std::uint32_t largestInfo = 1 << 20, largestTables = 64 << 20;
+// A SoundFont holds three lists; a file of many more chunks (a sparse file reads as endless empty ones) is
+// not walked to its end.
+constexpr int mostChunks = 64;
+// Every bank a tune can select times every program, and more than any General MIDI SoundFont holds: the
+// presets of a file with more are not read.
+constexpr std::size_t mostPresets = 129 * 128;
 
 std::uint32_t littleEndian(const std::uint8_t* at) {
     return at[0] | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 | std::uint32_t{at[3]} << 24;
@@ -47,6 +53,8 @@ std::string whyNotConsistent(const SoundFontTables& t) {
     for (const auto& [name, table, recordSize, least] : sized)
         if (table.size() % recordSize || table.size() / recordSize < least)
             return std::string("its ") + name + " table is not a whole number of records, ending one";
+    if (t.phdr.size() / presetSize - 1 > mostPresets)
+        return "more than " + std::to_string(mostPresets) + " presets";
 
     // Headers pointing into bags, bags pointing into generators and modulators.
     const auto indicesRise = [](const std::vector<std::uint8_t>& table, std::size_t recordSize,
@@ -105,7 +113,8 @@ bool SoundFontFile::read(std::uint64_t at, std::uint8_t* into, std::size_t size)
 }
 
 std::unique_ptr<SoundFontFile> SoundFontFile::open(const std::filesystem::path& path, std::string& whyNot) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         whyNot = std::strerror(errno);
         return nullptr;
@@ -143,7 +152,12 @@ std::unique_ptr<SoundFontFile> SoundFontFile::open(const std::filesystem::path& 
 
     bool info = false, samples = false, tables = false;
     Chunk chunk{};
+    int chunks = 0;
     for (std::uint64_t at = 12; chunkAt(at, chunk); at = chunk.data + chunk.size + (chunk.size & 1)) {
+        if (++chunks > mostChunks) {
+            whyNot = "not a SoundFont 2 file: more than " + std::to_string(mostChunks) + " chunks";
+            return nullptr;
+        }
         std::array<std::uint8_t, 4> kind{};
         if (!isId(chunk.id.data(), "LIST") || chunk.size < 4 || !file->read(chunk.data, kind.data(), 4))
             continue;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,7 +22,9 @@ inline constexpr std::uintmax_t largestTune = 16 << 20;
 
 // The tunes the game asks for by name, each read once and kept. The current folder is looked in first, then
 // the given folders; a file there that cannot be a tune is passed over for the next folder's copy, and one
-// line says which file was passed over and why.
+// line says which file was passed over and why. Only regular files are read, checked on the descriptor
+// opened (a name swapped meanwhile for a pipe is never waited on); a file refused is remembered as it was,
+// and not read again until it changes.
 class TuneFiles {
   public:
     TuneFiles(std::vector<std::filesystem::path> folders, ToldOnce& tell)
@@ -29,9 +34,20 @@ class TuneFiles {
     TuneBytes find(std::string_view name);
 
   private:
+    // A file as fstat saw it when it was refused, and why.
+    struct Refused {
+        dev_t device;
+        ino_t inode;
+        off_t size;
+        timespec modified;
+        std::string why;
+    };
+    std::string read(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes);
+
     std::vector<std::filesystem::path> folders_;
     ToldOnce& tell_;
     std::map<std::string, TuneBytes, std::less<>> kept_;
+    std::map<std::string, Refused, std::less<>> refused_;
 };
 
 } // namespace pantrino
