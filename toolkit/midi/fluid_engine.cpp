@@ -267,6 +267,7 @@ bool FluidEngine::Sound::loadFor(const InstrumentKeys& instruments) {
             // Their samples load now, rather than in the audio output's thread when the tune selects them.
             for (const auto& preset : view.presets())
                 fluid->fluid_synth_pin_preset(synth, font, preset.bank, preset.program);
+            if (const std::string why = errors.take(); !why.empty()) tell("music: FluidSynth: " + why);
             return true;
         }
         const std::string why = errors.take();
