@@ -74,6 +74,11 @@ void stockUp(ShopState& s, World& w) {
         return;
     }
     const double n = *count;
+    // A negative count would sell goods back at the buying price and pay the carriage to the player.
+    if (n < 0) {
+        w.message("マイナスの数は仕入れられない");
+        return;
+    }
     const double limit = 500 + s.valueOf(Field::kane) / 5;
     if (n > limit) {
         w.message("予算が足りそうにない");

@@ -29,7 +29,13 @@ TEST(StockUp, CountsAgainstTheLimitAndTheFunds) {
         {"2000", {"900"}, {stockBox, "show syoh"}, "-3000", "1900"}, // the limit itself
         {"2000", {"901"}, {stockBox, "message: 予算が足りそうにない"}, "2000", "1000"},
         {"2000", {"0"}, {stockBox, "show syoh"}, "1500", "1000"},
-        {"2000", {"-100"}, {stockBox, "show syoh"}, "2000", "900"},
+        // A negative count is refused and costs nothing, however large.
+        {"2000", {"-100"}, {stockBox, "message: マイナスの数は仕入れられない"}, "2000", "1000"},
+        {"2000", {"-10000"}, {stockBox, "message: マイナスの数は仕入れられない"}, "2000", "1000"},
+        {"2000", {"-0.5"}, {stockBox, "message: マイナスの数は仕入れられない"}, "2000", "1000"},
+        {"2000", {"-1e308"}, {stockBox, "message: マイナスの数は仕入れられない"}, "2000", "1000"},
+        {"2000", {"－５"}, {stockBox, "message: マイナスの数は仕入れられない"}, "2000", "1000"},
+        {"2000", {"-0"}, {stockBox, "show syoh"}, "1500", "1000"}, // zero still pays the carriage
         {"2000", {"2.5"}, {stockBox, "show syoh"}, "1487.5", "1002.5"},
         {"2000", {"５００"}, {stockBox, "show syoh"}, "-1000", "1500"},
         {"2000", {" 20 "}, {stockBox, "show syoh"}, "1400", "1020"},
@@ -69,13 +75,16 @@ TEST(StockUp, PictureIsShownBeforeTheFundsChange) {
     EXPECT_EQ(probe.kaneWhenShown, "2000");
 }
 
-TEST(StockUp, HugeNegativeCountsSaturateAndStayReadable) {
+TEST(StockUp, HugeCountsStayReadable) {
+    // A negative count no longer reaches the funds; the largest count huge funds allow leaves them finite,
+    // and their text reads back as their number.
     ShopState state;
     ScriptedWorld world;
-    world.answers = {"-1e308"};
+    state.set(Field::kane, std::numeric_limits<double>::max());
+    world.answers = {"3e307"};
     stockUp(state, world);
-    // The whole text reads back as the largest double.
-    EXPECT_EQ(readNumber(state.text(Field::kane)), std::numeric_limits<double>::max());
+    EXPECT_TRUE(std::isfinite(state.valueOf(Field::kane)));
+    EXPECT_EQ(readNumber(state.text(Field::kane)), state.valueOf(Field::kane));
     EXPECT_TRUE(std::isfinite(state.valueOf(Field::sys)));
 }
 
