@@ -7,7 +7,7 @@
 namespace pantrino {
 
 void saveGame(const ShopState& state, World& world, const std::filesystem::path& file) {
-    if (!world.askYesNo("Cドライブに保存しますか(保存ファイル名ｋｕｒ)", "保存")) return;
+    if (!world.askYesNo("保存しますか(保存ファイル名ｋｕｒ)", "保存")) return;
     SavedItems items;
     for (std::size_t i = 0; i < savedFields.size(); ++i)
         items[i] = state.text(savedFields[i]);

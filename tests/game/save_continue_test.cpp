@@ -7,7 +7,7 @@
 namespace pantrino::testing {
 namespace {
 
-const std::string saveQuestion = "Cドライブに保存しますか(保存ファイル名ｋｕｒ)";
+const std::string saveQuestion = "保存しますか(保存ファイル名ｋｕｒ)";
 
 using SaveAndContinue = GameTest;
 

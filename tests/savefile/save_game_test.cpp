@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 using testing::ScriptedWorld;
 using testing::TempFolder;
 
-const std::string ask = "ask: Cドライブに保存しますか(保存ファイル名ｋｕｒ)|保存";
+const std::string ask = "ask: 保存しますか(保存ファイル名ｋｕｒ)|保存";
 const std::string oldSave = "\"9\",\"2\",\"5\",\"100\",\"100\",\"100\",\"60000\",\"300\"\r\n";
 
 fs::path saveIn(const fs::path& folder) {

@@ -44,7 +44,7 @@ const std::vector<ClickCase>& cases() {
         {Control::Command2, {"message: 汚れが見あたらない"}, {}},
         {Control::Command3, {"message: 悪霊の気配が全くしない"}, {}},
         {Control::Command4, {"message: 品揃えが悪いことで評判が一気に悪くなった"}, {{Field::tks, "2"}}},
-        {Control::Command5, {"ask: Cドライブに保存しますか(保存ファイル名ｋｕｒ)|保存"}, {}},
+        {Control::Command5, {"ask: 保存しますか(保存ファイル名ｋｕｒ)|保存"}, {}},
         {Control::Command6, {"input: いくつ買いますか？（一品５G）（輸送費５００G）|仕入れ|"}, {}},
         {Control::Command7, {}, {{Field::oh, "6"}}, 1},
         {Control::toks, {"input: 何味の商品を仕入れますか？（費用１０００G）|仕入れ|味"}, {}},
