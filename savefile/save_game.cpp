@@ -6,12 +6,14 @@
 
 namespace pantrino {
 
-void saveGame(const ShopState& state, World& world, const std::filesystem::path& file) {
-    if (!world.askYesNo("保存しますか(保存ファイル名ｋｕｒ)", "保存")) return;
+bool saveGame(const ShopState& state, World& world, const std::filesystem::path& file) {
+    if (!world.askYesNo("保存しますか(保存ファイル名ｋｕｒ)", "保存")) return false;
     SavedItems items;
     for (std::size_t i = 0; i < savedFields.size(); ++i)
         items[i] = state.text(savedFields[i]);
-    if (!replaceFile(file, saveLine(items))) world.message("保存できませんでした");
+    if (replaceFile(file, saveLine(items))) return true;
+    world.message("保存できませんでした");
+    return false;
 }
 
 } // namespace pantrino

@@ -8,7 +8,7 @@
 namespace pantrino {
 
 // "保存": after a Yes, replaces the file by the line of the eight saved fields. When it cannot be written
-// the player is told and the earlier save stays as it was.
-void saveGame(const ShopState& state, World& world, const std::filesystem::path& file);
+// the player is told and the earlier save stays as it was. True when the file was written.
+bool saveGame(const ShopState& state, World& world, const std::filesystem::path& file);
 
 } // namespace pantrino

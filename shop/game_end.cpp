@@ -1,6 +1,18 @@
 #include "game_end.h"
 
+#include <string_view>
+
 namespace pantrino {
+namespace {
+
+constexpr std::string_view unsavedQuestion = "保存していない日があります。保存せずに終了しますか？";
+constexpr std::string_view unsavedTitle = "ゲーム終了";
+
+} // namespace
+
+bool agreesToEnd(bool unsavedPlay, World& world) {
+    return !unsavedPlay || world.askYesNo(unsavedQuestion, unsavedTitle);
+}
 
 void endGame(ShopState& state, World& world) {
     state.requestTune(world, TuneCode::stop);

@@ -13,6 +13,7 @@
 
 namespace pantrino {
 
+class SavePoint;
 class ShopState;
 class World;
 
@@ -44,6 +45,8 @@ struct Click {
     ShopState& state;
     World& world;
     const std::filesystem::path& saveFile;
+    // Marked where a game starts, continues or is saved.
+    SavePoint& savePoint;
     const std::function<void()>& endProgram;
 };
 

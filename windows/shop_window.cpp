@@ -33,7 +33,8 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
     // The creation handler: the title window, then the status mirror's timer. The shop's own widgets and the
     // timer wait until the title has been painted, so that the title shows as soon as a bare window would.
     title_ = std::make_unique<TitleWindow>(
-        state_, *world_, services, registry_, [this] { endProgram(); }, [this] { finishStartUp(); });
+        state_, *world_, services, registry_, savePoint_, [this] { endProgram(); },
+        [this] { finishStartUp(); });
     title_->show();
     // Its window paints at its first expose; the shop follows.
     if (QWindow* window = title_->windowHandle()) window->installEventFilter(this);
@@ -124,10 +125,18 @@ void ShopWindow::tick() {
 
 void ShopWindow::click(Control c) {
     const std::function<void()> end = [this] { endProgram(); };
-    controls_.click(c, Click{state_, *world_, services_.saveFile, end});
+    controls_.click(c, Click{state_, *world_, services_.saveFile, savePoint_, end});
 }
 
 void ShopWindow::endProgram() {
+    if (askingToEnd_) return;
+    // After a trick the shop cannot be saved: there is nothing to ask.
+    const QWidget* save = control(Control::Command5);
+    const bool savable = save && !save->isHidden();
+    askingToEnd_ = true;
+    const bool ends = agreesToEnd(savable && savePoint_.unsaved(state_), *world_);
+    askingToEnd_ = false;
+    if (!ends) return;
     endGame(state_, *world_);
     timer1_.stop();
     services_.quit();

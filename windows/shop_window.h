@@ -13,6 +13,7 @@
 #include "control_registry.h"
 #include "game_services.h"
 #include "layout_builder.h"
+#include "save_point.h"
 #include "shop_state.h"
 
 namespace pantrino {
@@ -43,7 +44,8 @@ class ShopWindow : public QWidget {
     void tick();
     // A click on a button or picture of this window.
     void click(Control c);
-    // "ゲーム終了", and closing either window through its frame.
+    // "ゲーム終了", and closing either window through its frame: asks first when play that could be saved is
+    // not, then ends the program.
     void endProgram();
 
     void setVisible(bool visible) override;
@@ -55,6 +57,7 @@ class ShopWindow : public QWidget {
   private:
     GameServices& services_;
     ShopState state_;
+    SavePoint savePoint_;
     ControlRegistry registry_;
     WindowControls controls_;
     std::array<QLabel*, fieldCount> fieldLabels_{};        // the label of each field
@@ -69,6 +72,8 @@ class ShopWindow : public QWidget {
     std::unique_ptr<TitleWindow> title_;
     QTimer timer1_;
     bool startedUp_ = false;
+    bool askingToEnd_ = false; // the question is up: a second close waits for its answer
+
     // How long the shop waits for the title's first paint at most.
     static constexpr int titlePaintWait = 500; // ms
 };

@@ -6,6 +6,7 @@
 #include "game_end.h"
 #include "heirloom_story.h"
 #include "save_game.h"
+#include "save_point.h"
 #include "stocking.h"
 #include "upkeep_orders.h"
 
@@ -18,7 +19,9 @@ constexpr Order paintSign = [](const Click& c) { pantrino::paintSign(c.state, c.
 constexpr Order cleanShop = [](const Click& c) { pantrino::cleanShop(c.state, c.world); };
 constexpr Order exorcise = [](const Click& c) { pantrino::exorcise(c.state, c.world); };
 constexpr Order endDay = [](const Click& c) { pantrino::endDay(c.state, c.world); };
-constexpr Order saveGame = [](const Click& c) { pantrino::saveGame(c.state, c.world, c.saveFile); };
+constexpr Order saveGame = [](const Click& c) {
+    if (pantrino::saveGame(c.state, c.world, c.saveFile)) c.savePoint.mark(c.state);
+};
 constexpr Order stockUp = [](const Click& c) { pantrino::stockUp(c.state, c.world); };
 constexpr Order specialStock = [](const Click& c) { pantrino::specialStock(c.state, c.world); };
 constexpr Order buyHeirloom = [](const Click& c) { pantrino::buyHeirloom(c.state, c.world); };

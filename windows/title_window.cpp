@@ -8,9 +8,10 @@
 namespace pantrino {
 
 TitleWindow::TitleWindow(ShopState& state, World& world, GameServices& services, ControlRegistry& registry,
-                         std::function<void()> endProgram, std::function<void()> beforeOrder)
-    : state_(state), world_(world), services_(services), endProgram_(std::move(endProgram)),
-      beforeOrder_(std::move(beforeOrder)) {
+                         SavePoint& savePoint, std::function<void()> endProgram,
+                         std::function<void()> beforeOrder)
+    : state_(state), world_(world), services_(services), savePoint_(savePoint),
+      endProgram_(std::move(endProgram)), beforeOrder_(std::move(beforeOrder)) {
     setObjectName(QStringLiteral("f0"));
     const WindowLayout& layout = titleWindowLayout();
     controls_ = buildLayout(*this, layout, [this](Control c) { click(c); });
@@ -34,7 +35,7 @@ QWidget* TitleWindow::control(Control c) const {
 
 void TitleWindow::click(Control c) {
     beforeOrder_();
-    controls_.click(c, Click{state_, world_, services_.saveFile, endProgram_});
+    controls_.click(c, Click{state_, world_, services_.saveFile, savePoint_, endProgram_});
 }
 
 void TitleWindow::closeEvent(QCloseEvent* event) {

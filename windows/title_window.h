@@ -9,6 +9,7 @@
 #include "control_registry.h"
 #include "game_services.h"
 #include "layout_builder.h"
+#include "save_point.h"
 #include "shop_state.h"
 
 namespace pantrino {
@@ -18,7 +19,7 @@ class TitleWindow : public QWidget {
   public:
     // beforeOrder runs before every order the title starts: the shop's widgets are made by then.
     TitleWindow(ShopState& state, World& world, GameServices& services, ControlRegistry& registry,
-                std::function<void()> endProgram, std::function<void()> beforeOrder);
+                SavePoint& savePoint, std::function<void()> endProgram, std::function<void()> beforeOrder);
 
     QWidget* control(std::string_view name) const;
     QWidget* control(Control c) const;
@@ -32,6 +33,7 @@ class TitleWindow : public QWidget {
     ShopState& state_;
     World& world_;
     GameServices& services_;
+    SavePoint& savePoint_;
     std::function<void()> endProgram_;
     std::function<void()> beforeOrder_;
     WindowControls controls_;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "continue_game.h"
+#include "save_point.h"
 #include "title_orders.h"
 
 namespace pantrino {
@@ -10,8 +11,13 @@ namespace {
 
 // The rules the title's buttons start.
 namespace rule {
-constexpr Order startNewGame = [](const Click& c) { pantrino::startNewGame(c.state, c.world); };
-constexpr Order continueGame = [](const Click& c) { pantrino::continueGame(c.state, c.world, c.saveFile); };
+constexpr Order startNewGame = [](const Click& c) {
+    pantrino::startNewGame(c.state, c.world);
+    c.savePoint.mark(c.state);
+};
+constexpr Order continueGame = [](const Click& c) {
+    if (pantrino::continueGame(c.state, c.world, c.saveFile)) c.savePoint.mark(c.state);
+};
 constexpr Order showTricks = [](const Click& c) { pantrino::showTricks(c.world); };
 constexpr Order chooseStandard = [](const Click& c) {
     chooseDifficulty(c.state, c.world, Difficulty::standard);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "saved_fields.h"
+#include "shop_state.h"
+
+namespace pantrino {
+
+// What ending the program now would lose: the saved fields as they stood when the game was last started,
+// continued or saved. A day's end always moves the day, and an order that changes the shop changes one of
+// them.
+class SavePoint {
+  public:
+    // The shop as it is now is safe: a game has just started or continued, or been saved.
+    void mark(const ShopState& state);
+    // Whether a day has ended or an order has changed the shop since the mark; never before a game.
+    bool unsaved(const ShopState& state) const;
+
+  private:
+    std::optional<std::array<std::string, savedFields.size()>> marked_;
+};
+
+} // namespace pantrino
