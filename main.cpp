@@ -9,6 +9,7 @@
 #include "graphical_desktop.h"
 #include "japanese.h"
 #include "japanese_font_check.h"
+#include "mute_setting.h"
 #include "picture.h"
 #include "random_source.h"
 #include "save_file_path.h"
@@ -38,6 +39,8 @@ int main(int argc, char* argv[]) {
                                         exe.filePath(QStringLiteral("share/pantrino")).toStdString()}},
                        tell);
     MidiDevice commands(engine);
+    // The music stays off if the player left it off.
+    if (rememberedMute()) engine.setMuted(true);
     ClockSeededRandom random;
     MonotonicClock clock;
     GameServices services{
@@ -46,7 +49,12 @@ int main(int argc, char* argv[]) {
         .clock = clock,
         .saveFile = saveFilePath(),
         .quit = [] { QCoreApplication::exit(0); },
-        .toggleMute = [&engine] { engine.setMuted(!engine.muted()); },
+        .toggleMute =
+            [&engine] {
+                engine.setMuted(!engine.muted());
+                rememberMute(engine.muted());
+            },
+        .muted = [&engine] { return engine.muted(); },
     };
     // The windows are made while fontconfig still reads: making them uses no font, painting them does. The
     // title's pictures are read meanwhile too, ready for its first paint.

@@ -22,8 +22,10 @@ struct GameServices {
     std::filesystem::path saveFile;
     // Ends the program at once.
     std::function<void()> quit;
-    // The key M: music on or off for this run.
+    // The key M and the menu's 音楽: music off or on.
     std::function<void()> toggleMute = [] {};
+    // Whether the music is off.
+    std::function<bool()> muted = [] { return false; };
 };
 
 } // namespace pantrino

@@ -9,6 +9,7 @@
 #include "board_value.h"
 #include "frm_main.h"
 #include "game_end.h"
+#include "game_menu.h"
 #include "keyboard.h"
 #include "qt_dialogs.h"
 #include "title_window.h"
@@ -28,13 +29,16 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
         });
     world_ = std::make_unique<World>(services.dialogs ? *services.dialogs : *ownDialogs_, services.random,
                                      registry_);
-    new MuteKey(this, [this] { services_.toggleMute(); });
+    menu_ = new GameMenu(this, services.saveFile, services.muted(), [this] { services_.toggleMute(); });
+    menu_->attach(*this);
+    new MuteKey(this, [this] { menu_->toggleMusic(); });
 
     // The creation handler: the title window, then the status mirror's timer. The shop's own widgets and the
     // timer wait until the title has been painted, so that the title shows as soon as a bare window would.
     title_ = std::make_unique<TitleWindow>(
         state_, *world_, services, registry_, savePoint_, [this] { endProgram(); },
         [this] { finishStartUp(); });
+    menu_->attach(*title_);
     title_->show();
     // Its window paints at its first expose; the shop follows.
     if (QWindow* window = title_->windowHandle()) window->installEventFilter(this);

@@ -19,6 +19,7 @@
 namespace pantrino {
 
 class FrmMain;
+class GameMenu;
 class TitleWindow;
 
 // F1, the shop: owns the game's one ShopState, shows it on its labels, and starts every order.
@@ -65,6 +66,7 @@ class ShopWindow : public QWidget {
     std::unique_ptr<Dialogs> ownDialogs_;                  // the game's boxes, when the services give none
     // The one world of the rules, whichever window starts them.
     std::unique_ptr<World> world_;
+    GameMenu* menu_; // F1 and the context menu of both windows
     std::unique_ptr<FrmMain> music_;
     std::optional<std::uint64_t>
         mirrored_;                       // the music window's status changes, as the mirror last copied them

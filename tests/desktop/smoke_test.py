@@ -1,7 +1,8 @@
 #!/usr/bin/python3 -B
 """The real program under a real X server, played from outside as a player would: the title window
 painted at its place, 裏技 reached after enlarging it, a box's text read by selecting it, 始めから opening
-the shop, closing each window through its frame, and the music heard on a private PulseAudio null sink.
+the shop, closing each window through its frame, the music heard on a private PulseAudio null sink, and
+the mute of the key M kept for the next run.
 Everything else about the game is tested inside the test process; this test is about the desktop."""
 
 import array
@@ -137,7 +138,7 @@ class Desktop:
         self.x.sync()
 
     def key(self, window, name):
-        code = self.x.keysym_to_keycode({"Return": 0xFF0D}[name])
+        code = self.x.keysym_to_keycode({"Return": 0xFF0D, "m": 0x006D}[name])
         window.set_input_focus(X.RevertToParent, X.CurrentTime)
         xtest.fake_input(self.x, X.KeyPress, code)
         xtest.fake_input(self.x, X.KeyRelease, code)
@@ -276,6 +277,38 @@ def close_title(desktop):
         game.kill()
 
 
+def quiet(desktop, seconds):
+    """Whether the null sink stays silent for the time, once what was already on its way has played."""
+    time.sleep(1.0)
+    return not heard(desktop, seconds)
+
+
+def mute_between_runs(desktop):
+    settings = os.path.join(desktop.env["XDG_CONFIG_HOME"], "pantrino", "pantrino.conf")
+    game = Game(desktop, "muted")
+    try:
+        title = game.window("タイトル")
+        check(heard(desktop, 30), "the main tune plays")
+        desktop.key(title, "m")
+        check(quiet(desktop, 3), "M turns the music off")
+        desktop.close_through_frame(title)
+        check(game.wait_exit() == 0, "the program ends")
+    finally:
+        game.kill()
+    kept = open(settings).read() if os.path.exists(settings) else ""
+    check("muted=true" in kept, f"the mute is kept where the desktop keeps settings, {settings}")
+    game = Game(desktop, "still muted")
+    try:
+        title = game.window("タイトル")
+        check(quiet(desktop, 4), "the next run starts with the music off")
+        desktop.key(title, "m")
+        check(heard(desktop, 30), "M turns it on again")
+        desktop.close_through_frame(title)
+        check(game.wait_exit() == 0, "the program ends")
+    finally:
+        game.kill()
+
+
 def play_to_the_shop(desktop):
     game = Game(desktop, "shop closed")
     try:
@@ -320,6 +353,7 @@ def main():
     try:
         close_title(desktop)
         play_to_the_shop(desktop)
+        mute_between_runs(desktop)
     except Failure as failure:
         log(f"FAILED: {failure}")
         desktop.keep = True

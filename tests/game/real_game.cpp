@@ -27,6 +27,8 @@ RealGame::RealGame(std::filesystem::path saveFile, std::uint64_t seed)
                          .clock = clock_,
                          .saveFile = saveFile_,
                          .quit = [this] { ++quits_; },
+                         .toggleMute = [this] { engine_.setMuted(!engine_.muted()); },
+                         .muted = [this] { return engine_.muted(); },
                      } {
     shop_ = std::make_unique<ShopWindow>(services_);
 }

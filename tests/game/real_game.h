@@ -37,6 +37,7 @@ class RealGame {
     BoxPlayer& player() { return player_; }
     SeededRandom& random() { return random_; }
     int quits() const { return quits_; }
+    bool muted() const { return engine_.muted(); }
 
     double value(Field f) const { return shop_->state().valueOf(f); }
     QWidget* onShop(std::string_view name) const { return shop_->control(name); }

@@ -1,0 +1,87 @@
+#include "game_menu.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "fonts.h"
+#include "help_texts.h"
+
+namespace pantrino {
+namespace {
+
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+constexpr char menuName[] = "gameMenu";
+
+// Where a menu opened by the keyboard shows: below the control that has the focus, or at the window's corner.
+QPoint keyboardMenuPlace(QWidget& window) {
+    QWidget* focus = window.focusWidget();
+    if (focus && focus->window() == &window && focus->isVisible())
+        return focus->mapToGlobal(QPoint(0, focus->height()));
+    return window.mapToGlobal(QPoint(0, 0));
+}
+
+} // namespace
+
+GameMenu::GameMenu(QObject* parent, std::filesystem::path saveFile, bool muted,
+                   std::function<void()> toggleMute)
+    : QObject(parent), saveFile_(std::move(saveFile)), toggleMute_(std::move(toggleMute)),
+      music_(new QAction(q(menuCaptions.music), this)) {
+    music_->setCheckable(true);
+    music_->setChecked(!muted);
+    // Every change of the music goes through this check, so that the two stay together.
+    connect(music_, &QAction::toggled, this, [this] { toggleMute_(); });
+}
+
+void GameMenu::toggleMusic() {
+    music_->toggle();
+}
+
+QMenu* GameMenu::menuOf(const QWidget& window) {
+    return window.findChild<QMenu*>(QLatin1String(menuName), Qt::FindDirectChildrenOnly);
+}
+
+void GameMenu::attach(QWidget& window) {
+    auto* help = new QAction(q(menuCaptions.howToPlay), &window);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WindowShortcut);
+    connect(help, &QAction::triggered, this,
+            [this, &window] { showBox(window, q(howToPlay().title), q(howToPlay().text)); });
+    auto* about = new QAction(q(menuCaptions.about), &window);
+    connect(about, &QAction::triggered, this, [this, &window] {
+        showBox(window, q(aboutBox.title),
+                q(aboutBox.text)
+                    .arg(QStringLiteral(PANTRINO_VERSION), QString::fromStdString(saveFile_.string())));
+    });
+
+    auto* menu = new QMenu(&window);
+    menu->setObjectName(QLatin1String(menuName));
+    menu->addAction(help);
+    menu->addAction(music_);
+    menu->addSeparator();
+    menu->addAction(about);
+
+    // The keys that open a context menu elsewhere on the desktop; a shortcut, so that no widget under the
+    // focus takes them first.
+    auto* byKeys = new QAction(&window);
+    byKeys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    byKeys->setShortcutContext(Qt::WindowShortcut);
+    connect(byKeys, &QAction::triggered, menu, [menu, &window] { menu->popup(keyboardMenuPlace(window)); });
+    window.addActions({help, byKeys});
+
+    // A right-click on any control comes up to its window.
+    window.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&window, &QWidget::customContextMenuRequested, menu,
+            [menu, &window](QPoint at) { menu->popup(window.mapToGlobal(at)); });
+}
+
+void GameMenu::showBox(QWidget& over, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, &over);
+    box.setTextFormat(Qt::PlainText);
+    box.setFont(gameFont(9));
+    box.exec();
+}
+
+} // namespace pantrino

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+#include <QWidget>
+
+namespace pantrino {
+
+// Help where the desktop keeps it, in every window of the game: F1 opens 遊び方; right-click, the Menu key
+// and Shift+F10 open a menu of 遊び方, 音楽 (checked while the music plays) and バージョン情報.
+class GameMenu : public QObject {
+  public:
+    // muted: whether the music is off as the game starts; toggleMute turns it off or on.
+    GameMenu(QObject* parent, std::filesystem::path saveFile, bool muted, std::function<void()> toggleMute);
+
+    // Gives the window its F1 and its menu.
+    void attach(QWidget& window);
+    // The key M: the same as choosing 音楽, so that the menu's check follows it.
+    void toggleMusic();
+    // The menu of a window, once attached.
+    static QMenu* menuOf(const QWidget& window);
+
+  private:
+    void showBox(QWidget& over, const QString& title, const QString& text);
+
+    std::filesystem::path saveFile_;
+    std::function<void()> toggleMute_;
+    QAction* music_;
+};
+
+} // namespace pantrino

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace pantrino {
+
+// A box of the help menu: its title, and its text as lines (an empty line between paragraphs).
+struct HelpBox {
+    std::string_view title;
+    std::string_view text;
+};
+
+// 遊び方: how to play, in the player's words.
+const HelpBox& howToPlay();
+
+// The captions of the help menu, in its order.
+struct MenuCaptions {
+    std::string_view howToPlay, music, about;
+};
+inline constexpr MenuCaptions menuCaptions{"遊び方", "音楽", "バージョン情報"};
+
+// バージョン情報: its title and the lines about the game; %1 is the version, %2 where the save lives.
+inline constexpr HelpBox aboutBox{
+    "バージョン情報",
+    "Pantrino %1\n"
+    "交易路の食料品店を営むゲーム\n"
+    "\n"
+    "ライセンス：MIT License\n"
+    "Copyright (c) 2026 The Pantrino developers\n"
+    "\n"
+    "保存ファイル：%2",
+};
+
+} // namespace pantrino
