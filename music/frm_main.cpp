@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "beyond_right_edge.h"
 #include "command_strings.h"
 #include "tunes.h"
 #include "twips.h"
@@ -35,8 +36,9 @@ FrmMain::FrmMain(ShopState& state, CommandStrings& commands, Clock& clock, QWidg
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Closing this window must never end the game.
     setAttribute(Qt::WA_QuitOnClose, false);
-    // The client area lies beyond the right edge of a small screen; the controls lie below it.
-    setGeometry(QRect(twipsPoint(17415, 6600), twipsSize(1560, 285)));
+    // The client area lies beyond the right edge of any screen; the controls lie below it.
+    resize(twipsSize(1560, 285));
+    placeBeyondRightEdge(*this, twipsPoint(17415, 6600).y());
 
     cmdPlay_ = makeButton(this, "cmdPlay", QStringLiteral("再生"), twipsRect(960, 1080, 1455, 375));
     cmdStop_ = makeButton(this, "cmdStop", QStringLiteral("停止"), twipsRect(960, 1440, 1455, 375));

@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -28,7 +30,20 @@ Commands startOf(const std::string& file) {
     return {close, "open " + file + " alias MIDI", play};
 }
 
+// A screen wider than a small screen's edge plus the music window: it must still lie beyond it.
+void useWideScreen() {
+    // Kept until the program ends, and removed then.
+    static QTemporaryFile config(QDir::temp().filePath(QStringLiteral("pantrino-music-tests-XXXXXX.json")));
+    if (!config.open()) return;
+    config.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 2560, "height": 1440,
+                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.flush();
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toLocal8Bit());
+}
+
 QApplication& application() {
+    useWideScreen();
     static int argc = 1;
     static char name[] = "music_tests";
     static char* argv[] = {name, nullptr};
@@ -84,7 +99,16 @@ TEST_F(MusicWindow, IsMadeHiddenAtItsPlacePlayingTheMainTune) {
 
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("formusic"));
-    EXPECT_EQ(window->geometry(), QRect(1161, 440, 104, 19));
+    EXPECT_EQ(window->size(), QSize(104, 19));
+    EXPECT_EQ(window->y(), 440);
+    ASSERT_EQ(QGuiApplication::primaryScreen()->virtualGeometry().width(), 2560) << "on a wide screen";
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown at a request" : "hidden");
+        window->setVisible(shown);
+        EXPECT_GT(window->frameGeometry().left(), window->screen()->virtualGeometry().right())
+            << "beyond the right edge of the screen";
+    }
+    window->hide();
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     // The player is usually answering a message box when a request shows the window: it must not take the
     // focus. The offscreen platform activates every window it shows, so what the window asks is checked.
