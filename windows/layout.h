@@ -62,8 +62,8 @@ struct ControlRow {
     bool shown;
     int tab; // buttons: focus order; -1 otherwise
     Look look;
-    // Pictures and shapes: what a screen reader says they show; live labels: the name they read under.
-    // Buttons and labels say their content.
+    // Pictures: what a screen reader says they show, or nothing for a decoration, which it does not meet;
+    // live labels: the name they read under. Buttons and labels say their content; shapes are decorations.
     std::string_view spoken = {};
     Order order = nullptr; // buttons and pictures: what a click starts; null for nothing
 };

@@ -9,7 +9,6 @@
 
 #include "fonts.h"
 #include "picture.h"
-#include "spoken_picture.h"
 #include "twips.h"
 
 namespace pantrino {
@@ -105,16 +104,14 @@ WindowControls buildLayout(QWidget& window, const WindowLayout& layout,
             break;
         }
         case Kind::picture: {
-            auto* picture = new Picture(q(row.content), &window);
+            auto* picture = new Picture(q(row.content), q(row.spoken), &window);
             if (control) picture->onClick = [onClick, c = *control] { onClick(c); };
-            speakAsPicture(*picture, q(row.spoken));
             widget = picture;
             stack.push_back(widget);
             break;
         }
         case Kind::shape:
             widget = new Shape(row.look.fill, &window);
-            speakAsPicture(*widget, q(row.spoken));
             stack.push_back(widget);
             break;
         }

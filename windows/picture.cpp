@@ -27,7 +27,8 @@ QPixmap pictureFor(const QString& name, QSize size, qreal devicePixelRatio) {
     return pixmap;
 }
 
-Picture::Picture(QString name, QWidget* parent) : QWidget(parent), name_(std::move(name)) {
+Picture::Picture(QString name, QString shows, QWidget* parent)
+    : QWidget(parent), name_(std::move(name)), shows_(std::move(shows)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

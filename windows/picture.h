@@ -13,7 +13,9 @@ namespace pantrino {
 // painted, and read again if the screen's device pixel ratio changes.
 class Picture : public QWidget {
   public:
-    Picture(QString name, QWidget* parent);
+    // shows: what a screen reader says the picture shows; empty for a decoration, which it does not meet.
+    Picture(QString name, QString shows, QWidget* parent);
+    const QString& shows() const { return shows_; }
     std::function<void()> onClick;
     // Whether the picture has been read yet: a hidden picture costs nothing.
     bool decoded() const { return !pixmap_.isNull(); }
@@ -26,6 +28,7 @@ class Picture : public QWidget {
 
   private:
     QString name_;
+    QString shows_;
     QPixmap pixmap_;
 };
 
@@ -36,7 +39,7 @@ QPixmap pictureFor(const QString& name, QSize size, qreal devicePixelRatio);
 // Reads every picture the window shows, ahead of the window's first paint.
 void preparePictures(QWidget& window);
 
-// A filled rounded rectangle.
+// A filled rounded rectangle: a decoration.
 class Shape : public QWidget {
   public:
     Shape(QColor fill, QWidget* parent);

@@ -8,6 +8,7 @@
 
 #include "board_value.h"
 #include "frm_main.h"
+#include "game_accessibility.h"
 #include "game_end.h"
 #include "game_menu.h"
 #include "keyboard.h"
@@ -17,6 +18,7 @@
 
 namespace pantrino {
 ShopWindow::ShopWindow(GameServices& services) : services_(services) {
+    installGameAccessibility();
     setObjectName(QStringLiteral("F1"));
     const WindowLayout& layout = shopWindowLayout();
     setFixedSize(twipsSize(layout.clientWidth, layout.clientHeight));

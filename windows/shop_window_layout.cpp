@@ -41,6 +41,7 @@ using K = Kind;
 
 // clang-format off
 const std::array<ControlRow, 44> rows{{
+    // A picture or shape with nothing spoken is a decoration: a screen reader does not meet it.
     // control     kind        content        left   top   width  height shown  tab  look   spoken  order
     {C::Command7,  K::button,  "ゲーム終了",   5400, 5400, 1935,  375, true,  27, plain, "", rule::endProgram},
     {C::kahok,     K::button,  "家宝を買う",   3720, 4800, 1695,  615, false, 21, plain, "", rule::buyHeirloom},
@@ -54,21 +55,21 @@ const std::array<ControlRow, 44> rows{{
     {C::th,        K::picture, "th",           5280, 2400, 1935, 1335, false, -1, plain, "壊された看板"},
     {C::sh,        K::picture, "sh",           5280, 2400, 1935, 1335, false, -1, plain, "汚れの怪物"},
     {C::bh,        K::picture, "bh",           5280, 2400, 1935, 1335, false, -1, plain, "悪霊の怪物"},
-    {C::bp,        K::picture, "bp",           5280, 2400, 1935, 1335, false, -1, plain, "悪霊退治"},
+    {C::bp,        K::picture, "bp",           5280, 2400, 1935, 1335, false, -1, plain, "幽霊に向かって飛ぶ矢"},
     {F::oh,        K::label,   "0",            3600,  120,  375,  255, false, -1, plain},
     {F::nink,      K::label,   "0",            3120,  120,  375,  255, false, -1, plain},
     {F::ot,        K::liveLabel, "Label3",      240,  480, 2295,  255, false, -1, plain, "演奏状況"},
     {"Label5",     K::label,   "品数",         5160, 1200,  615,  375, true,  -1, boardFont},
     {F::kbkk,      K::label,   "0",            2640,  120,  375,  255, false, -1, plain},
-    {"Shape2",     K::shape,   "",             3120, 1080,  135,  375, true,  -1, bracket, "剣掛け"},
-    {"Shape1",     K::shape,   "",             4200, 1080,  135,  375, true,  -1, bracket, "剣掛け"},
+    {"Shape2",     K::shape,   "",             3120, 1080,  135,  375, true,  -1, bracket},
+    {"Shape1",     K::shape,   "",             4200, 1080,  135,  375, true,  -1, bracket},
     {C::kahou,     K::picture, "kahou",        2160,  720, 2655,  855, true,  -1, plain, "家宝の剣", rule::clickSword},
     {C::syoh,      K::picture, "syoh",         5280, 2400, 1935, 1335, false, -1, plain, "仕入れた品物"},
     {F::nisy,      K::label,   "0",            2160,  120,  375,  255, false, -1, plain},
     {C::hako,      K::picture, "hako",          120, 1920, 1455, 1335, false, -1, plain, "意見箱", rule::clickOpinionBox},
-    {"Image2",     K::picture, "panel",           0, 3960, 12000, 5815, true, -1, plain, "注文の板"},
+    {"Image2",     K::picture, "panel",           0, 3960, 12000, 5815, true, -1, plain},
     {C::tsp,       K::picture, "tsp",          5280, 2400, 1935, 1335, false, -1, plain, "特殊仕入れの品物"},
-    {C::sp,        K::picture, "sp",           5280, 2400, 1935, 1335, false, -1, plain, "清掃"},
+    {C::sp,        K::picture, "sp",           5280, 2400, 1935, 1335, false, -1, plain, "板張りの床のモップ"},
     {C::tp,        K::picture, "tp",           5280, 2400, 1935, 1335, false, -1, plain, "塗りたての看板"},
     {F::itks,      K::label,   "0",            1560,  120,  375,  255, false, -1, plain},
     {"Label4",     K::label,   "売数",         5160, 1800,  615,  375, true,  -1, boardFont},
@@ -83,9 +84,9 @@ const std::array<ControlRow, 44> rows{{
     {"Label1",     K::label,   "資金",         5160,  720,  615,  375, true,  -1, boardFont},
     {F::tks,       K::label,   "1",            5880,  240, 1335,  375, true,  -1, boardFont},
     {"Label2",     K::label,   "日数",         5160,  240,  615,  375, true,  -1, boardFont},
-    {"Image4",     K::picture, "frame",        4920, 2160, 2535, 1815, true,  -1, plain, "額縁"},
-    {"Image3",     K::picture, "panel",        4920,    0, 9580, 4175, true,  -1, plain, "状況板"},
-    {"Image1",     K::picture, "shopfront",       0, 2640, 7375, 1335, true,  -1, plain, "店の正面"},
+    {"Image4",     K::picture, "frame",        4920, 2160, 2535, 1815, true,  -1, plain},
+    {"Image3",     K::picture, "panel",        4920,    0, 9580, 4175, true,  -1, plain},
+    {"Image1",     K::picture, "shopfront",       0, 2640, 7375, 1335, true,  -1, plain},
 }};
 // clang-format on
 

@@ -198,6 +198,12 @@ class Inside:
               f"the title's six buttons by their captions: {buttons}")
         images = [i.name for i in self.by_role(title, "image")]
         check(images == ["六色の味の箱が並ぶ棚"], f"the title's picture says what it shows: {images}")
+        check(title.getRole() == self.pyatspi.ROLE_FRAME, f"the title window is a frame ({title.getRoleName()})")
+        tricks = self.named(title, "裏技")
+        check(tricks is not None and not self.showing(tricks),
+              "裏技, below the window's visible area, is not reported as showing")
+        check(all(self.showing(self.named(title, name)) for name in ("始めから", "続きから", "初期")),
+              "the buttons inside the window are showing")
         labels = sorted(label.name for label in self.by_role(title, "label"))
         check(labels == sorted(["Pantrino", "難易度"]), f"the title's two texts: {labels}")
 
@@ -209,11 +215,14 @@ class Inside:
         buttons = {b.name for b in self.by_role(shop, "push button") if self.showing(b)}
         check(buttons == {"看板塗装", "清掃", "悪霊退治", "仕入れる", "保存", "ターン終了", "ゲーム終了"},
               f"the shop's buttons shown by their captions: {sorted(buttons)}")
+        check(shop.getRole() == self.pyatspi.ROLE_FRAME, f"the shop window is a frame ({shop.getRoleName()})")
         images = {i.name: self.showing(i) for i in self.by_role(shop, "image")}
-        expected_pictures = {"壊された看板", "汚れの怪物", "悪霊の怪物", "悪霊退治", "家宝の剣", "剣掛け",
-                             "仕入れた品物", "意見箱", "特殊仕入れの品物", "清掃", "塗りたての看板", "額縁",
-                             "状況板", "注文の板", "店の正面"}
+        expected_pictures = {"壊された看板", "汚れの怪物", "悪霊の怪物", "幽霊に向かって飛ぶ矢", "家宝の剣",
+                             "仕入れた品物", "意見箱", "特殊仕入れの品物", "板張りの床のモップ", "塗りたての看板"}
         check(set(images) == expected_pictures, f"every picture says what it shows: {sorted(images)}")
+        decorations = ["店の正面", "状況板", "額縁", "注文の板", "剣掛け"]
+        met = [n.name for n in self.descendants(shop) if n.name in decorations]
+        check(met == [], f"the decorations are not there for a reader: {met}")
         check(images["家宝の剣"] and not images["意見箱"], "the sword is shown, the opinion box not yet")
         board = {"日数": "1", "資金": "2000", "品数": "1000", "売数": "0"}
         for caption, value in board.items():
@@ -227,7 +236,7 @@ class Inside:
         self.press(self.named(shop, "清掃", "push button"))
         funds = wait(lambda: self.named(shop, "資金 1500", "label"), "資金 1500 on the board", timeout=30)
         check(funds is not None, "the board reads 資金 1500 after 清掃 cost 500 G")
-        check(self.showing(self.named(shop, "清掃", "image")), "the cleaning picture is shown in the frame")
+        check(self.showing(self.named(shop, "板張りの床のモップ", "image")), "the cleaning picture is shown in the frame")
 
         log("the sword, pressed as a reader presses it, and the box it opens")
         sword = self.named(shop, "家宝の剣", "image")
@@ -240,8 +249,14 @@ class Inside:
         self.press(ok[0])
         wait(lambda: self.box_saying(words) is None, "the box to close", timeout=30)
 
-        log("ゲーム終了")
+        log("ゲーム終了, and the question an unsaved 清掃 brings")
         self.press(self.named(shop, "ゲーム終了", "push button"))
+        question = "保存していない日があります。保存せずに終了しますか？"
+        box = wait(lambda: self.box_saying(question), "the question whether to end without saving", timeout=30)
+        yes = [b for b in self.descendants(box) if b.getRole() == self.pyatspi.ROLE_PUSH_BUTTON
+               and b.name.startswith(("はい", "Yes"))]
+        check(len(yes) == 1, f"the question has a Yes button: {[b.name for b in self.descendants(box)]}")
+        self.press(yes[0])
         wait(lambda: self.game.poll() is not None, "the game to end", timeout=30)
         check(self.game.returncode == 0, "the game ends with status 0")
 

@@ -7,6 +7,7 @@
 
 #include "layout.h"
 #include "live_label.h"
+#include "picture.h"
 
 #include "title_window.h"
 #include "window_fixture.h"
@@ -21,44 +22,117 @@ QString spoken(QWidget* w) {
     return a ? a->text(QAccessible::Name) : QString();
 }
 
-TEST(SpokenNames, EveryPictureSaysWhatItShows) {
+// The widgets a reader meets as the window's children.
+QList<QObject*> childrenMet(QWidget* window) {
+    QList<QObject*> met;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; i < a->childCount(); ++i) {
+        QAccessibleInterface* child = a->child(i);
+        met << child->object();
+        EXPECT_EQ(a->indexOfChild(child), i);
+        EXPECT_EQ(child->parent()->object(), window);
+    }
+    return met;
+}
+
+TEST(SpokenNames, EveryPictureSaysWhatItShowsAndDecorationsAreNotThere) {
     WindowFixture f;
     const std::pair<QWidget*, const WindowLayout*> windows[] = {{&f.shop->title(), &titleWindowLayout()},
                                                                 {f.shop.get(), &shopWindowLayout()}};
     QStringList names;
-    for (auto [window, layout] : windows)
+    for (auto [window, layout] : windows) {
+        const QList<QObject*> met = childrenMet(window);
+        QStringList captions;
+        for (auto* button : window->findChildren<QPushButton*>())
+            captions << button->text();
         for (const ControlRow& row : layout->controls) {
             SCOPED_TRACE(std::string(row.key.name));
+            auto* widget = window->findChild<QWidget*>(
+                QString::fromUtf8(row.key.name.data(), row.key.name.size()), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(widget, nullptr);
             if (row.kind == Kind::liveLabel) {
                 // Rewritten every millisecond: read as text under the one name it was given.
-                auto* live = window->findChild<LiveLabel*>(
-                    QString::fromUtf8(row.key.name.data(), row.key.name.size()), Qt::FindDirectChildrenOnly);
-                ASSERT_NE(live, nullptr);
-                EXPECT_EQ(QAccessible::queryAccessibleInterface(live)->role(), QAccessible::StaticText);
-                EXPECT_EQ(spoken(live), QString::fromUtf8(row.spoken.data(), row.spoken.size()));
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->role(), QAccessible::StaticText);
+                EXPECT_EQ(spoken(widget), QString::fromUtf8(row.spoken.data(), row.spoken.size()));
                 EXPECT_FALSE(row.spoken.empty());
                 continue;
             }
             // Buttons and labels say their content: a name given them would go unread.
             if (row.kind != Kind::picture && row.kind != Kind::shape) {
                 EXPECT_TRUE(row.spoken.empty());
+                EXPECT_TRUE(met.contains(widget));
                 continue;
             }
-            auto* picture = window->findChild<QWidget*>(
-                QString::fromUtf8(row.key.name.data(), row.key.name.size()), Qt::FindDirectChildrenOnly);
-            ASSERT_NE(picture, nullptr);
-            EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
-            // In Japanese, not the control's or the picture file's name.
-            const QString name = spoken(picture);
+            // The wall's decorations, the shop front, the boards' panels, the frame and the sword's brackets.
+            if (row.kind == Kind::shape || row.spoken.empty()) {
+                EXPECT_TRUE(row.spoken.empty());
+                EXPECT_FALSE(met.contains(widget)) << "a decoration is not there for a reader";
+                continue;
+            }
+            EXPECT_TRUE(met.contains(widget));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->role(), QAccessible::Graphic);
+            // In Japanese, not the control's or the picture file's name, nor a button's caption.
+            const QString name = spoken(widget);
             EXPECT_TRUE(std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() >= 0x3000; }))
                 << name.toStdString();
-            if (row.kind == Kind::picture) names << name;
+            EXPECT_FALSE(captions.contains(name)) << name.toStdString() << " is a button's caption";
+            names << name;
         }
+    }
     // One name for each thing shown: no two pictures read alike.
-    EXPECT_EQ(names.size(), 15);
+    EXPECT_EQ(names.size(), 11);
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
     EXPECT_EQ(spoken(f.shop->control("kahou")), "家宝の剣");
     EXPECT_EQ(spoken(f.shop->control("hako")), "意見箱");
+    EXPECT_EQ(spoken(f.shop->control("sp")), "板張りの床のモップ");
+    EXPECT_EQ(spoken(f.shop->control("bp")), "幽霊に向かって飛ぶ矢");
+}
+
+TEST(SpokenNames, BothWindowsAreFrames) {
+    WindowFixture f;
+    for (QWidget* window : {static_cast<QWidget*>(f.shop.get()), static_cast<QWidget*>(&f.shop->title())}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
+        EXPECT_EQ(a->role(), QAccessible::Window);
+        EXPECT_EQ(a->text(QAccessible::Name), window->windowTitle());
+    }
+}
+
+TEST(SpokenNames, AControlOutsideItsWindowIsNotShowing) {
+    WindowFixture f;
+    TitleWindow& title = f.shop->title();
+    const auto offscreen = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->state().offscreen;
+    };
+    for (const char* name : {"Command2", "Command1", "Command5", "Command6", "Command7", "Image1", "Label1"})
+        EXPECT_FALSE(offscreen(title.control(name))) << name;
+    QWidget* tricks = title.control("Command4");
+    EXPECT_TRUE(offscreen(tricks)) << "裏技 lies below the window's first bottom edge";
+    title.resize(title.width(), tricks->geometry().bottom() + 8);
+    EXPECT_FALSE(offscreen(tricks)) << "and shows once the window is enlarged";
+}
+
+// Qt may make a widget's accessible interface before the widget is fully made (Qt 6.11 does): the role and
+// name must not depend on it.
+TEST(SpokenNames, PicturesAndButtonsReadTheSameHoweverEarlyTheirInterfaceIsMade) {
+    WindowFixture f;
+    struct MakeEarly : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::ChildAdded)
+                QAccessible::queryAccessibleInterface(static_cast<QChildEvent*>(event)->child());
+            return false;
+        }
+    } early;
+    QWidget parent;
+    parent.installEventFilter(&early);
+    auto* picture = new Picture(QStringLiteral("kahou"), QStringLiteral("家宝の剣"), &parent);
+    auto* button = new QPushButton(QStringLiteral("看板塗装"), &parent);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
+    EXPECT_EQ(spoken(picture), QStringLiteral("家宝の剣"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
+    EXPECT_EQ(spoken(button), QStringLiteral("看板塗装"));
+    auto* decoration = new Picture(QStringLiteral("frame"), QString(), &parent);
+    EXPECT_FALSE(childrenMet(&parent).contains(decoration));
 }
 
 TEST(SpokenNames, EachBoardValueReadsWithItsCaptionAndFollowsEveryWrite) {
