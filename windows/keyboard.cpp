@@ -4,8 +4,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPushButton>
+
+#include "focus_ring.h"
 
 namespace pantrino {
 namespace {
@@ -30,8 +31,7 @@ class ButtonKeys : public QObject {
     }
 };
 
-// A picture that answers clicks, by keyboard: pressed by Space, Return and Enter; a dotted ring while
-// focused, black and white so that it shows on the dark wall and on a golden sword alike.
+// A picture that answers clicks, by keyboard: pressed by Space, Return and Enter.
 class PictureKeys : public QObject {
   public:
     PictureKeys(QObject* parent, std::function<void(QWidget&)> press)
@@ -39,35 +39,12 @@ class PictureKeys : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto& picture = static_cast<QWidget&>(*watched);
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto& key = static_cast<QKeyEvent&>(*event);
-            if (!isPressKey(key) && !(key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier))
-                return false;
-            if (!key.isAutoRepeat()) press_(picture);
-            return true;
-        }
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            picture.update();
+        if (event->type() != QEvent::KeyPress) return false;
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (!isPressKey(key) && !(key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier))
             return false;
-        case QEvent::Paint: {
-            // The picture paints itself first; the ring goes on top.
-            static_cast<QObject&>(picture).event(event);
-            if (picture.hasFocus()) {
-                QPainter p(&picture);
-                const QRectF ring = QRectF(picture.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-                p.setPen(QPen(Qt::black, 1));
-                p.drawRect(ring);
-                p.setPen(QPen(Qt::white, 1, Qt::DotLine));
-                p.drawRect(ring);
-            }
-            return true;
-        }
-        default:
-            return false;
-        }
+        if (!key.isAutoRepeat()) press_(static_cast<QWidget&>(*watched));
+        return true;
     }
 
   private:
@@ -111,8 +88,11 @@ void makeKeyboardReady(QWidget& window, std::initializer_list<QWidget*> clickabl
 
     const std::vector<QPushButton*> buttons = buttonsInFocusOrder(window);
     auto* buttonKeys = new ButtonKeys(&window);
-    for (QPushButton* button : buttons)
+    auto* ring = new FocusRing(&window);
+    for (QPushButton* button : buttons) {
         button->installEventFilter(buttonKeys);
+        button->installEventFilter(ring);
+    }
 
     auto* pictureKeys = new PictureKeys(&window, std::move(press));
     QWidget* previous = buttons.empty() ? nullptr : buttons.back();
@@ -121,6 +101,7 @@ void makeKeyboardReady(QWidget& window, std::initializer_list<QWidget*> clickabl
         // Reached by Tab only: a click on the picture leaves the focus where it was.
         picture->setFocusPolicy(Qt::TabFocus);
         picture->installEventFilter(pictureKeys);
+        picture->installEventFilter(ring);
         if (previous) QWidget::setTabOrder(previous, picture);
         previous = picture;
     }

@@ -9,8 +9,8 @@
 namespace pantrino {
 
 // The game by keyboard in one window: Return and keypad Enter press the focused button as Space does; the
-// focus shows from the start; the pictures that answer clicks follow the buttons in the focus order, show a
-// ring while focused, and Space, Return or Enter presses them through press.
+// focus shows from the start, in the game's own ring on every button and picture; the pictures that answer
+// clicks follow the buttons in the focus order, and Space, Return or Enter presses them through press.
 void makeKeyboardReady(QWidget& window, std::initializer_list<QWidget*> clickablePictures,
                        std::function<void(QWidget& picture)> press);
 
