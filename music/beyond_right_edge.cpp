@@ -21,6 +21,9 @@ void place(QWidget& window, int top) {
 } // namespace
 
 void placeBeyondRightEdge(QWidget& window, int top) {
+    // A window manager keeps a window it manages at least partly on the screen (Openbox moves one placed
+    // beyond the edge back until 9 pixels show): on X11 this one is placed by the game alone.
+    window.setWindowFlag(Qt::X11BypassWindowManagerHint);
     place(window, top);
     for (QScreen* screen : QGuiApplication::screens())
         QObject::connect(screen, &QScreen::virtualGeometryChanged, &window,
