@@ -10,7 +10,8 @@
 namespace pantrino {
 namespace {
 
-constexpr int ringWidth = 2; // pixels
+// Three, so that where a style draws a one-pixel frame at the edge, two lie over the face within it.
+constexpr int ringWidth = 3; // pixels
 
 double relativeLuminance(QRgb rgb) {
     const auto linear = [](int c) {

@@ -7,7 +7,7 @@
 namespace pantrino {
 
 // The ring the game draws around the button or picture that has the keyboard focus, on top of what the
-// widget paints, whatever the style draws or leaves out: two pixels wide, each pixel black where what lies
+// widget paints, whatever the style draws or leaves out: three pixels wide, each pixel black where what lies
 // under it is light and white where it is dark, so that it keeps at least 4.5:1 against everything beneath
 // it (the two meet at a relative luminance of 0.18, where each keeps 4.58:1).
 class FocusRing : public QObject {
