@@ -5,7 +5,7 @@
 namespace pantrino {
 namespace {
 
-constexpr std::string_view unsavedQuestion = "保存していない日があります。保存せずに終了しますか？";
+constexpr std::string_view unsavedQuestion = "まだ保存していない変更があります。保存せずに終了しますか？";
 constexpr std::string_view unsavedTitle = "ゲーム終了";
 
 } // namespace

@@ -251,7 +251,7 @@ class Inside:
 
         log("ゲーム終了, and the question an unsaved 清掃 brings")
         self.press(self.named(shop, "ゲーム終了", "push button"))
-        question = "保存していない日があります。保存せずに終了しますか？"
+        question = "まだ保存していない変更があります。保存せずに終了しますか？"
         box = wait(lambda: self.box_saying(question), "the question whether to end without saving", timeout=30)
         yes = [b for b in self.descendants(box) if b.getRole() == self.pyatspi.ROLE_PUSH_BUTTON
                and b.name.startswith(("はい", "Yes"))]

@@ -10,7 +10,7 @@
 namespace pantrino::testing {
 namespace {
 
-const std::string quitQuestion = "保存していない日があります。保存せずに終了しますか？";
+const std::string quitQuestion = "まだ保存していない変更があります。保存せずに終了しますか？";
 
 using QuitQuestion = GameTest;
 

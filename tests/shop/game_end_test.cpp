@@ -17,7 +17,7 @@ TEST(GameEnd, AsksForTheStop) {
 }
 
 TEST(GameEnd, AsksOnlyWhenPlayIsUnsaved) {
-    const std::string question = "ask: 保存していない日があります。保存せずに終了しますか？|ゲーム終了";
+    const std::string question = "ask: まだ保存していない変更があります。保存せずに終了しますか？|ゲーム終了";
     struct Case {
         bool unsaved;
         std::deque<bool> answers;
