@@ -1,6 +1,7 @@
 #include "game_menu.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 
 #include "fonts.h"
@@ -39,10 +40,6 @@ void GameMenu::toggleMusic() {
     music_->toggle();
 }
 
-QMenu* GameMenu::menuOf(const QWidget& window) {
-    return window.findChild<QMenu*>(QLatin1String(menuName), Qt::FindDirectChildrenOnly);
-}
-
 void GameMenu::attach(QWidget& window) {
     auto* help = new QAction(q(menuCaptions.howToPlay), &window);
     help->setShortcut(QKeySequence(Qt::Key_F1));
@@ -56,25 +53,32 @@ void GameMenu::attach(QWidget& window) {
                     .arg(QStringLiteral(PANTRINO_VERSION), QString::fromStdString(saveFile_.string())));
     });
 
-    auto* menu = new QMenu(&window);
-    menu->setObjectName(QLatin1String(menuName));
-    menu->addAction(help);
-    menu->addAction(music_);
-    menu->addSeparator();
-    menu->addAction(about);
+    // Made when first opened: nothing of it is needed to start the game.
+    const auto open = [this, &window, help, about](QPoint at) {
+        auto* menu = window.findChild<QMenu*>(QLatin1String(menuName), Qt::FindDirectChildrenOnly);
+        if (!menu) {
+            menu = new QMenu(&window);
+            menu->setObjectName(QLatin1String(menuName));
+            menu->addAction(help);
+            menu->addAction(music_);
+            menu->addSeparator();
+            menu->addAction(about);
+        }
+        menu->popup(at);
+    };
 
     // The keys that open a context menu elsewhere on the desktop; a shortcut, so that no widget under the
     // focus takes them first.
     auto* byKeys = new QAction(&window);
     byKeys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     byKeys->setShortcutContext(Qt::WindowShortcut);
-    connect(byKeys, &QAction::triggered, menu, [menu, &window] { menu->popup(keyboardMenuPlace(window)); });
+    connect(byKeys, &QAction::triggered, this, [open, &window] { open(keyboardMenuPlace(window)); });
     window.addActions({help, byKeys});
 
     // A right-click on any control comes up to its window.
     window.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&window, &QWidget::customContextMenuRequested, menu,
-            [menu, &window](QPoint at) { menu->popup(window.mapToGlobal(at)); });
+    connect(&window, &QWidget::customContextMenuRequested, this,
+            [open, &window](QPoint at) { open(window.mapToGlobal(at)); });
 }
 
 void GameMenu::showBox(QWidget& over, const QString& title, const QString& text) {

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include <QAction>
-#include <QMenu>
 #include <QObject>
 #include <QWidget>
 
@@ -21,8 +20,6 @@ class GameMenu : public QObject {
     void attach(QWidget& window);
     // The key M: the same as choosing 音楽, so that the menu's check follows it.
     void toggleMusic();
-    // The menu of a window, once attached.
-    static QMenu* menuOf(const QWidget& window);
 
   private:
     void showBox(QWidget& over, const QString& title, const QString& text);

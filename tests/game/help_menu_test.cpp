@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "game_menu.h"
 #include "game_test.h"
 
 namespace pantrino::testing {
@@ -161,13 +160,13 @@ TEST_F(HelpMenu, MusicItemFollowsTheKeyMBothWays) {
     EXPECT_FALSE(music->isChecked()) << "M in the shop turns it off, and the menu shows it";
     EXPECT_TRUE(game->muted());
     closeMenu();
-    QMenu* titleMenu = GameMenu::menuOf(game->title());
-    ASSERT_NE(titleMenu, nullptr);
-    const QList<QAction*> titleItems = titleMenu->actions();
-    const auto titleMusic = std::find_if(titleItems.begin(), titleItems.end(),
-                                         [](QAction* a) { return a->text() == QStringLiteral("音楽"); });
-    ASSERT_NE(titleMusic, titleItems.end());
-    EXPECT_FALSE((*titleMusic)->isChecked()) << "one music, one check, in both windows' menus";
+    // The title's menu, opened by a right-click though the title is gone: the same check.
+    QWidget* onTitle = game->onTitle("Command2");
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4), onTitle->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(onTitle, &rightClick);
+    ASSERT_NE(menuItem("音楽"), nullptr);
+    EXPECT_FALSE(menuItem("音楽")->isChecked()) << "one music, one check, in both windows' menus";
+    closeMenu();
 }
 
 TEST_F(HelpMenu, AboutTellsNameVersionLicenceAndTheSave) {
