@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include <QCloseEvent>
@@ -48,26 +49,28 @@ FrmMain::FrmMain(ShopState& state, CommandStrings& commands, Clock& clock, QWidg
 
     lblTime_ = new LiveLabel(status_.text(), this);
     lblTime_->setObjectName(QStringLiteral("lblTime"));
-    // Written every millisecond: named once for screen readers, which would otherwise be told of a new name a
+    // Rewritten whenever read: named once for screen readers, which would otherwise be told of a new name a
     // thousand times a second.
     lblTime_->setAccessibleName(QStringLiteral("演奏状況"));
     lblTime_->setAlignment(Qt::AlignCenter);
     lblTime_->setGeometry(twipsRect(360, 1320, 2295, 180));
     lblTime_->adjustSize();
 
-    music_.playCount = 1;
-    music_.startTick = now();
-    music_.playing = 1;
-    startTune(mainTuneFile);
-
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setTimerType(Qt::PreciseTimer);
-    timer1_.setInterval(1);
+    timer1_.setSingleShot(true);
     connect(&timer1_, &QTimer::timeout, this, &FrmMain::tick);
-    timer1_.start();
+
+    music_.playCount = 1;
+    music_.startTick = now();
+    lastBeat_ = music_.startTick;
+    music_.playing = 1;
+    startTune(mainTuneFile);
+    setTimer1();
 }
 
 void FrmMain::tick() {
+    lastBeat_ = now();
     // Uses nowTick as the previous tick left it.
     if (music_.nowTick - music_.startTick >= mainTuneLengthMs) {
         ++music_.playCount;
@@ -81,7 +84,7 @@ void FrmMain::tick() {
     if (!shown_ || shown_->elapsed != elapsed || shown_->playCount != music_.playCount) {
         shown_ = ShownStatus{elapsed, music_.playCount};
         status_.write(elapsed, music_.playCount);
-        // The text changes every millisecond; its size only when it gains or loses a character.
+        // The text changes with every millisecond; its size only when it gains or loses a character.
         const bool resize = status_.text().size() != lblTime_->text().size();
         lblTime_->setText(status_.text());
         ++statusChanges_;
@@ -98,16 +101,51 @@ void FrmMain::tick() {
     }
 
     if (state_.tuneRequested(TuneCode::stop)) stop();
+    setTimer1();
+}
+
+// A beat at the same millisecond as the last would write the same line. While a request waits for its beat,
+// the line waits with it: a beat now would serve the request inside the rule that wrote it.
+void FrmMain::catchUp() {
+    if (!beatPosted_ && now() != lastBeat_) tick();
+}
+
+// The loop is the only thing a beat does by itself: the beat that sets nowTick at the tune's time, then the
+// one after it, which reads that nowTick and starts the main tune again.
+void FrmMain::setTimer1() {
+    if (music_.playing != 1) {
+        timer1_.stop();
+        return;
+    }
+    std::int64_t wait = 1;
+    if (music_.nowTick - music_.startTick < mainTuneLengthMs)
+        wait = std::max<std::int64_t>(0, music_.startTick + mainTuneLengthMs - now());
+    timer1_.start(static_cast<int>(std::min<std::int64_t>(wait, mainTuneLengthMs)));
+}
+
+void FrmMain::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (!visible || beatPosted_) return;
+    beatPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            beatPosted_ = false;
+            tick();
+        },
+        Qt::QueuedConnection);
 }
 
 void FrmMain::clickPlay() {
     music_.startTick = now();
     music_.playing = 1;
     startTune(mainTuneFile);
+    setTimer1();
 }
 
 void FrmMain::clickStop() {
     stop();
+    setTimer1();
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {

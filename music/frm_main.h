@@ -21,6 +21,11 @@ namespace pantrino {
 
 // The tiny music window the player never normally sees: starts the main tune when made, restarts it
 // when its time is up and switches tunes when a rule writes a request into oh.
+//
+// It beats only when something is to be done, never on a running timer: a request shows the window, and the
+// beat that serves it comes on the event loop's next pass; Timer1 is set once for the moment the main tune
+// is due again; and the status line is brought up to the clock whenever it is read or shown. Each leaves
+// what a beat every millisecond would have left.
 class FrmMain : public QWidget {
     Q_OBJECT
 
@@ -28,15 +33,31 @@ class FrmMain : public QWidget {
     FrmMain(ShopState& state, CommandStrings& commands, Clock& clock, QWidget* parent = nullptr);
 
     const MusicState& music() const { return music_; }
-    // The status line the shop window mirrors into ot, and how many times it has changed.
-    const QString& statusText() const { return lblTime_->text(); }
-    const std::string& statusUtf8() const { return status_.utf8(); }
-    std::uint64_t statusChanges() const { return statusChanges_; }
+    const QTimer& timer1() const { return timer1_; }
+    // The status line the shop window mirrors into ot, and how many times it has changed: read as the
+    // clock has it now, beating first when the clock has moved since the last beat.
+    const QString& statusText() {
+        catchUp();
+        return lblTime_->text();
+    }
+    const std::string& statusUtf8() {
+        catchUp();
+        return status_.utf8();
+    }
+    std::uint64_t statusChanges() {
+        catchUp();
+        return statusChanges_;
+    }
 
-    // One beat of Timer1: loop, clock, status line, requests 1 to 3, then the stop.
+    // One beat: loop, clock, status line, requests 1 to 3, then the stop; then Timer1 is set for the next
+    // beat that has anything to do.
     void tick();
     void clickPlay();
     void clickStop();
+
+    // Shown by a request: it is served by a beat on the event loop's next pass (inside a message box's own
+    // loop too), which also brings the line shown up to the clock.
+    void setVisible(bool visible) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,6 +65,8 @@ class FrmMain : public QWidget {
   private:
     void startTune(std::string_view file);
     void stop();
+    void catchUp();
+    void setTimer1();
     std::int64_t now() { return static_cast<std::int64_t>(clock_.nowMs()); }
 
     ShopState& state_;
@@ -55,6 +78,8 @@ class FrmMain : public QWidget {
     QPushButton* cmdPlay_;
     LiveLabel* lblTime_;
     QTimer timer1_;
+    std::int64_t lastBeat_;   // the clock at the latest beat, or at the making
+    bool beatPosted_ = false; // a beat waits for the event loop's next pass
     // What the status line shows, once a tick has written it.
     struct ShownStatus {
         std::int64_t elapsed;

@@ -38,6 +38,12 @@ void ShopState::writeText(Field f) const {
     unwritten_[index(f)] = false;
 }
 
+void ShopState::freshen() const {
+    freshening_ = true;
+    freshen_();
+    freshening_ = false;
+}
+
 void ShopState::notify(Field f) {
     if (listeners_.empty()) return;
     const std::string& written = text(f);

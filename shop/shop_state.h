@@ -24,6 +24,7 @@ class ShopState {
     ShopState();
 
     const std::string& text(Field f) const {
+        if (f == freshField_ && freshen_ && !freshening_) freshen();
         if (unwritten_[index(f)]) writeText(f);
         return texts_[index(f)];
     }
@@ -52,11 +53,20 @@ class ShopState {
     // over the same number leaves the text as it was and tells no one.
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
+    // One field whose text something outside brings up to date before every read (the status line the
+    // music window keeps, copied into ot when read rather than every millisecond). Not called again while
+    // it runs, so that it may write and read the field itself.
+    void freshenBeforeReading(Field f, std::function<void()> freshen) {
+        freshField_ = f;
+        freshen_ = std::move(freshen);
+    }
+
   private:
     static std::size_t index(Field f) { return static_cast<std::size_t>(f); }
 
     void notify(Field f);
     void writeText(Field f) const;
+    void freshen() const;
 
     // A number set() writes is written out as text when the text is first read: by a listener at once,
     // otherwise on demand, so that rules run without labels write no texts they do not read.
@@ -65,6 +75,9 @@ class ShopState {
     std::array<bool, fieldCount> plain_{};             // the text is the one set() writes for its number
     mutable std::array<bool, fieldCount> unwritten_{}; // that text is yet to be written
     std::vector<Listener> listeners_;
+    Field freshField_ = Field::ot;
+    std::function<void()> freshen_;
+    mutable bool freshening_ = false;
 };
 
 } // namespace pantrino

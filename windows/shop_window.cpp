@@ -46,9 +46,12 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
     if (QWindow* window = title_->windowHandle()) window->installEventFilter(this);
     // A title that is never painted (a window manager that keeps it unmapped) still gets its music.
     QTimer::singleShot(titlePaintWait, this, &ShopWindow::finishStartUp);
+    // One beat, which makes the music window; the mirror then copies the line whenever ot is read.
     timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(1);
+    timer1_.setSingleShot(true);
     connect(&timer1_, &QTimer::timeout, this, &ShopWindow::tick);
+    state_.freshenBeforeReading(Field::ot, [this] { mirror(); });
 }
 
 void ShopWindow::finishStartUp() {
@@ -116,10 +119,16 @@ QWidget* ShopWindow::control(Control c) const {
 }
 
 void ShopWindow::tick() {
+    timer1_.stop();
     if (!music_) {
         music_ = std::make_unique<FrmMain>(state_, services_.commands, services_.clock);
         registry_.add(Control::frmMain, music_.get());
     }
+    mirror();
+}
+
+void ShopWindow::mirror() {
+    if (!music_) return;
     // Only the mirror writes ot: it copies the line when the line has changed, in the UTF-8 the music window
     // made beside it, and the ot label takes the line as it came.
     if (mirrored_ && *mirrored_ == music_->statusChanges()) return;

@@ -41,7 +41,8 @@ class ShopWindow : public QWidget {
     // Makes the shop's widgets and starts Timer1, once: after the title's first paint, or before the first
     // order from the title or the first show of the shop, whichever comes first.
     void finishStartUp();
-    // One beat of Timer1: the first makes the music window; each copies its status line into ot.
+    // The beat of Timer1, once after the start-up: makes the music window, and copies its status line into
+    // ot, as every read of ot does after it.
     void tick();
     // A click on a button or picture of this window.
     void click(Control c);
@@ -56,6 +57,9 @@ class ShopWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // ot <- the music window's status line as the clock has it now.
+    void mirror();
+
     GameServices& services_;
     ShopState state_;
     SavePoint savePoint_;

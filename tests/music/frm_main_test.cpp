@@ -3,8 +3,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -336,6 +338,75 @@ TEST_F(MusicWindow, ClosingTheWindowClosesTheDevice) {
     commands.take();
     window->close();
     EXPECT_EQ(commands.take(), Commands{close});
+}
+
+// What a beat every millisecond produced, without one: a request is served on the event loop's next pass,
+// in whichever loop runs then.
+TEST_F(MusicWindow, ServesARequestOnTheEventLoopsNextPassAlsoInANestedLoop) {
+    make();
+    commands.take();
+    request(TuneCode::forcedSale);
+    EXPECT_TRUE(commands.sent.empty()) << "not while the rule that wrote it runs";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(commands.take(), startOf("sinden.mid"));
+    EXPECT_TRUE(state.tuneRequested(TuneCode::none));
+    EXPECT_FALSE(window->isVisible());
+
+    // A rule that asks for a tune and then opens a message box: the box's own loop serves it.
+    bool servedInside = false;
+    QEventLoop box;
+    QMetaObject::invokeMethod(
+        window.get(),
+        [&] {
+            request(TuneCode::buyBack);
+            QTimer::singleShot(0, &box, [&] {
+                servedInside = state.tuneRequested(TuneCode::none) && !window->isVisible();
+                box.quit();
+            });
+            box.exec();
+        },
+        Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(servedInside);
+    EXPECT_EQ(commands.take(), startOf("01happyhip.mid"));
+}
+
+TEST_F(MusicWindow, StatusLineReadsTheClockWithoutABeat) {
+    make();
+    EXPECT_EQ(window->statusText(), QStringLiteral("ただいま0ms演奏中！(1回目)"))
+        << "no millisecond has passed";
+    clock.advance(1234);
+    EXPECT_EQ(window->statusText(), QStringLiteral("ただいま1234(ms)演奏中！(1回目)"));
+    clock.advance(1);
+    EXPECT_EQ(window->statusUtf8(), "ただいま1235(ms)演奏中！(1回目)");
+    const auto changes = window->statusChanges();
+    EXPECT_EQ(window->statusChanges(), changes) << "the same millisecond reads the same line";
+    clock.advance(mainTuneLength);
+    window->statusText();
+    clock.advance(1);
+    EXPECT_EQ(window->statusText(), QStringLiteral("ただいま0(ms)演奏中！(2回目)"))
+        << "two reads a millisecond apart loop as two beats did";
+}
+
+// Timer1 is set only for the main tune's return: the beat that reaches its time, then the one that starts it.
+TEST_F(MusicWindow, Timer1WaitsForTheMainTunesTimeAndForNothingElse) {
+    make();
+    const QTimer* timer1 = &window->timer1();
+    EXPECT_TRUE(timer1->isActive());
+    EXPECT_TRUE(timer1->isSingleShot());
+    EXPECT_EQ(timer1->interval(), static_cast<int>(mainTuneLength));
+    tickAfter(1000);
+    EXPECT_EQ(timer1->interval(), static_cast<int>(mainTuneLength) - 1000);
+    tickAfter(mainTuneLength);
+    EXPECT_EQ(timer1->interval(), 1) << "the next beat starts the main tune again";
+    commands.take();
+    window->tick();
+    EXPECT_EQ(commands.take(), startOf("01NATSUNOKOMACHI.mid"));
+    EXPECT_EQ(timer1->interval(), static_cast<int>(mainTuneLength));
+    clickButton("cmdStop");
+    EXPECT_FALSE(timer1->isActive()) << "stopped, the loop never comes";
+    clickButton("cmdPlay");
+    EXPECT_TRUE(timer1->isActive());
 }
 
 TEST_F(MusicWindow, GoesOnWhenTheDeviceFails) {

@@ -77,6 +77,18 @@ TEST(StartUp, FirstTickMakesTheHiddenMusicWindowWhichStartsTheMainTune) {
     EXPECT_EQ(f.labelText("ot"), f.shop->musicWindow()->statusText());
 }
 
+// After its one beat the shop's timer rests; ot still reads what a copy every millisecond would have left.
+TEST(StartUp, OtReadsTheMusicWindowsLineAsTheClockHasItWithoutABeat) {
+    WindowFixture f;
+    f.shop->tick();
+    EXPECT_FALSE(f.shop->timer1().isActive());
+    f.clock.advance(250);
+    EXPECT_EQ(f.shop->state().text(Field::ot), "ただいま250(ms)演奏中！(1回目)");
+    EXPECT_EQ(f.labelText("ot"), QStringLiteral("ただいま250(ms)演奏中！(1回目)"));
+    f.clock.advance(5);
+    EXPECT_EQ(f.shop->state().text(Field::ot), f.shop->musicWindow()->statusText().toStdString());
+}
+
 TEST(StartUp, FreshStatusBoard) {
     WindowFixture f;
     const std::pair<const char*, const char*> board[] = {
