@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -9,10 +10,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -197,14 +200,21 @@ TEST_F(Output, endsAtOnceWhenTheSoundServerNeverAnswers) {
     ::close(listener);
 }
 
+// A stream's source from a function.
+struct RenderOnly final : PulseOutput::Source {
+    explicit RenderOnly(std::function<void(int, float*, float*)> f) : fill(std::move(f)) {}
+    void render(int frames, float* left, float* right) override { fill(frames, left, right); }
+    std::function<void(int, float*, float*)> fill;
+};
+
 // The stream is rendered in the server's own rhythm: each channel's sound arrives in its own channel.
 TEST_F(Output, pulseStreamKeepsLeftAndRightApart) {
     if (!startSoundServer()) GTEST_SKIP() << "no PulseAudio to play into";
-    const auto levels = [](void*, int frames, float* left, float* right) {
+    RenderOnly levels([](int frames, float* left, float* right) {
         std::fill_n(left, frames, 0.5f);
         std::fill_n(right, frames, -0.25f);
-    };
-    PulseOutput output(levels, nullptr, 4096, 44100);
+    });
+    PulseOutput output(levels, 44100);
     ASSERT_TRUE(output.playing()) << output.whyNot;
     ASSERT_TRUE(soundArrives());
     const std::vector<float> sound = recorded();
@@ -215,14 +225,97 @@ TEST_F(Output, pulseStreamKeepsLeftAndRightApart) {
     }
 }
 
+// A steady level, muted and cut as a test says, waking the stream through an eventfd.
+struct Steady final : PulseOutput::Source {
+    Steady() : wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+    ~Steady() { ::close(wake); }
+    void render(int frames, float* left, float* right) override {
+        std::fill_n(left, frames, level.load());
+        std::fill_n(right, frames, level.load());
+        rendered += frames;
+    }
+    int wakeFd() override { return wake; }
+    bool muted() override { return mute.load(); }
+    std::uint64_t cuts() override { return cut.load(); }
+    void tell() const {
+        const std::uint64_t one = 1;
+        EXPECT_EQ(::write(wake, &one, sizeof one), static_cast<ssize_t>(sizeof one));
+    }
+    int wake;
+    std::atomic<float> level = 0.5f;
+    std::atomic<bool> mute = false;
+    std::atomic<std::uint64_t> cut = 0;
+    std::atomic<long> rendered = 0;
+};
+
+// The server holds seconds of sound while it plays; a cut and the mute are heard at once all the same, and
+// muted nothing renders.
+TEST_F(Output, pulseStreamDropsWhatItHoldsOnACutAndRestsWhileMuted) {
+    if (!startSoundServer()) GTEST_SKIP() << "no PulseAudio to play into";
+    Steady source;
+    PulseOutput output(source, 44100);
+    ASSERT_TRUE(output.playing()) << output.whyNot;
+    ASSERT_TRUE(soundArrives());
+    EXPECT_GE(source.rendered.load(), 44100) << "a second or more is held";
+
+    source.level = 0.25f;
+    ++source.cut;
+    source.tell();
+    std::this_thread::sleep_for(200ms);
+    const std::vector<float> afterCut = recorded();
+    ASSERT_FALSE(afterCut.empty());
+    EXPECT_EQ(
+        std::count_if(afterCut.begin(), afterCut.end(), [](float s) { return std::abs(s - 0.25f) > 1e-3; }),
+        0)
+        << "the level held before the cut still played";
+
+    source.mute = true;
+    source.tell();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(heard(), 0);
+    const long before = source.rendered.load();
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(source.rendered.load(), before) << "rendered while muted";
+
+    source.mute = false;
+    source.tell();
+    EXPECT_TRUE(soundArrives());
+}
+
+// The server killed and started again on the same socket: a line when it goes, one when it is back, and
+// the music plays on.
+TEST_F(Output, musicComesBackWhenTheSoundServerDoes) {
+    if (!startSoundServer()) GTEST_SKIP() << "no PulseAudio to play into";
+    make();
+    startTune("held.mid");
+    ASSERT_TRUE(soundArrives()) << (told.taken().empty() ? "" : told.taken().front());
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ::kill(server_, SIGTERM);
+        ::waitpid(server_, nullptr, 0);
+        server_ = -1;
+        std::this_thread::sleep_for(1500ms); // called again at least once while it is away
+        ASSERT_TRUE(startSoundServer());
+        EXPECT_TRUE(soundArrives());
+        const auto lines = told.taken();
+        const auto count = [&](std::string_view part) {
+            return std::count_if(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        };
+        EXPECT_EQ(count("went away"), round);
+        EXPECT_EQ(count("server is back"), round);
+        EXPECT_EQ(lines.size(), 2u * static_cast<std::size_t>(round)) << ::testing::PrintToString(lines);
+    }
+}
+
 // No server at its place, or one that never answers: the stream says why, and is given up on in time.
 TEST_F(Output, pulseStreamGivesUpOnAMissingOrSilentServer) {
-    const auto nothing = [](void*, int, float*, float*) { ADD_FAILURE() << "rendered without a server"; };
+    RenderOnly nothing([](int, float*, float*) { ADD_FAILURE() << "rendered without a server"; });
     for (const bool listening : {false, true}) {
         SCOPED_TRACE(listening ? "never answers" : "not there");
         const int listener = listening ? listenWithoutAnswering() : -1;
-        auto opened = std::async(std::launch::async,
-                                 [&] { return PulseOutput(nothing, nullptr, 4096, 44100, 300ms).whyNot; });
+        auto opened =
+            std::async(std::launch::async, [&] { return PulseOutput(nothing, 44100, 300ms).whyNot; });
         ASSERT_EQ(opened.wait_for(10s), std::future_status::ready) << "still waiting for the sound server";
         const std::string why = opened.get();
         if (listening)

@@ -1,9 +1,13 @@
 #include "fluid_engine.h"
 
 #include <dlfcn.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +21,7 @@
 #include "sound_font_file.h"
 #include "sound_font_view.h"
 #include "tune_check.h"
+#include "tune_clock.h"
 #include "tune_files.h"
 
 namespace pantrino {
@@ -33,6 +38,9 @@ constexpr int renderChunk = renderChunkFrames;
 // ends them, and it frees them as the next begins.
 constexpr std::uint64_t chunksEndingVoices = 2;
 
+// How far behind the clock a tune is rendered unheard to catch up, rather than sought.
+constexpr double catchUpSeconds = 4;
+
 // How long the end waits for the sound thread to free FluidSynth, before the game goes without it.
 constexpr auto endWait = std::chrono::milliseconds(50);
 
@@ -41,9 +49,6 @@ constexpr int drumChannel = 9;
 
 // A bank offset past every bank: while it is set, no channel finds an instrument.
 constexpr int outOfReach = 10000;
-
-// PulseAudio's buffer, 93 ms: the server keeps what it finds best of it (about 66 ms with a null sink).
-constexpr int pulseBufferFrames = 4096;
 
 // Without a sound server, FluidSynth's ALSA output: four periods of 1024. Not sdl2: it cannot render through
 // our callback. Never the file driver.
@@ -76,9 +81,29 @@ class AlsaMessagesSilenced {
     int (*set_)(AlsaErrorHandler) = nullptr;
 };
 
+// Wakes the output's thread from any thread without waiting: an eventfd's count, which the output reads.
+class OutputWake {
+  public:
+    OutputWake() : fd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+    ~OutputWake() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OutputWake(const OutputWake&) = delete;
+    OutputWake& operator=(const OutputWake&) = delete;
+
+    int fd() const { return fd_; }
+    void operator()() const {
+        const std::uint64_t one = 1;
+        if (fd_ >= 0 && ::write(fd_, &one, sizeof one) < 0) return; // a full count wakes it all the same
+    }
+
+  private:
+    int fd_;
+};
+
 } // namespace
 
-struct FluidEngine::Sound {
+struct FluidEngine::Sound final : PulseOutput::Source {
     Sound(FluidEngineOptions o, ToldOnce& t)
         : options(std::move(o)), tell(t), tunes(options.tuneFolders, t) {}
 
@@ -86,12 +111,16 @@ struct FluidEngine::Sound {
     ToldOnce& tell;
     TuneFiles tunes; // the sound thread's own
 
+    // What the GUI thread asks and reads without the lock, which the renderer may hold for a while.
+    std::atomic<bool> mutedNow = false;
+    std::atomic<std::uint64_t> cutCount = 0;
+    OutputWake wakeOutput;
+
     // Guards everything below; the audio output's thread takes it for each chunk of sound.
     std::mutex mutex;
     std::condition_variable changed;
     enum class State { idle, loading, ready, silent } state = State::idle;
     bool ending = false, ended = false;
-    bool muted = false;
     // Each play or stop is a request, served in turn on the sound thread: the channels reset, then the
     // tune asked for (if any) is read and starts once its instruments are in.
     std::optional<std::string> pending;
@@ -107,6 +136,12 @@ struct FluidEngine::Sound {
     const FluidLibrary* fluid = nullptr;
     fluid_synth_t* synth = nullptr;
     FluidPtr<fluid_player_t> player{nullptr, nullptr};
+    // The tune the player plays, when it started and how far it has been rendered, less what the output
+    // dropped unheard: it goes on by the clock while nothing renders.
+    TuneBytes playingTune;
+    std::chrono::steady_clock::time_point tuneStarted;
+    std::uint64_t renderedFrames = 0;
+    double droppedSeconds = 0;
 
     // The sound thread's own: the SoundFont, and the part of it loaded for the tune's instruments; the
     // next SoundFont to try, and what those tried said.
@@ -126,8 +161,26 @@ struct FluidEngine::Sound {
     void serveTunes(std::unique_lock<std::mutex>& lock);
     bool openOutput(const FluidLibrary& fluid, fluid_settings_t* settings,
                     std::unique_ptr<PulseOutput>& pulse, FluidPtr<fluid_audio_driver_t>& driver);
-    static void render(void* sound, int frames, float* left, float* right);
+    static void renderInto(void* sound, int frames, float* left, float* right);
     void becomeSilent(const std::string& why);
+
+    // The stream's, on its own thread.
+    void render(int frames, float* left, float* right) override { renderInto(this, frames, left, right); }
+    int wakeFd() override { return wakeOutput.fd(); }
+    bool muted() override { return mutedNow.load(); }
+    std::uint64_t cuts() override { return cutCount.load(); }
+    void dropped(double seconds) override {
+        std::lock_guard lock(mutex);
+        droppedSeconds += seconds;
+    }
+    void resume() override {
+        std::lock_guard lock(mutex);
+        resumeLocked();
+    }
+    void say(const std::string& line) override {
+        std::lock_guard lock(mutex);
+        if (!ending) tell.again(line);
+    }
 
     // With the lock held:
     void resetLocked();
@@ -135,6 +188,12 @@ struct FluidEngine::Sound {
     void stopLocked();
     void askLocked(std::optional<std::string> name);
     void renderLocked(int frames, float* left, float* right);
+    void resumeLocked();
+    // What the output holds is dropped, so that the change is heard at once.
+    void cut() {
+        cutCount.fetch_add(1);
+        wakeOutput();
+    }
 };
 
 void FluidEngine::Sound::run() {
@@ -313,7 +372,7 @@ void FluidEngine::Sound::freeRetired(std::unique_lock<std::mutex>& lock) {
 }
 
 // In the audio output's thread: the lock is held for one chunk at a time, whatever the output's buffer.
-void FluidEngine::Sound::render(void* sound, int frames, float* left, float* right) {
+void FluidEngine::Sound::renderInto(void* sound, int frames, float* left, float* right) {
     auto& s = *static_cast<Sound*>(sound);
     for (int done = 0; done < frames; done += renderChunk) {
         std::lock_guard lock(s.mutex);
@@ -324,13 +383,13 @@ void FluidEngine::Sound::render(void* sound, int frames, float* left, float* rig
 bool FluidEngine::Sound::openOutput(const FluidLibrary& fluid, fluid_settings_t* settings,
                                     std::unique_ptr<PulseOutput>& pulse,
                                     FluidPtr<fluid_audio_driver_t>& driver) {
-    pulse = std::make_unique<PulseOutput>(render, this, pulseBufferFrames, static_cast<int>(sampleRate));
+    pulse = std::make_unique<PulseOutput>(*this, static_cast<int>(sampleRate));
     if (pulse->playing()) return true;
     std::string whyNot = "pulseaudio: " + pulse->whyNot;
     pulse.reset();
     auto fluidRender = [](void* data, int frames, int, float*[], int nout, float* out[]) {
         if (nout < 2) return FLUID_FAILED;
-        render(data, frames, out[0], out[1]);
+        renderInto(data, frames, out[0], out[1]);
         return FLUID_OK;
     };
     FluidErrors errors;
@@ -381,10 +440,16 @@ void FluidEngine::Sound::startLocked(const std::string& name, const TuneBytes& t
     FluidPtr<fluid_player_t> next{fluid->new_fluid_player(synth), fluid->delete_fluid_player};
     // The player copies the file, and reads it on its first tick in the sound thread.
     if (next && fluid->fluid_player_add_mem(next.get(), tune->data(), tune->size()) == FLUID_OK &&
-        fluid->fluid_player_play(next.get()) == FLUID_OK)
+        fluid->fluid_player_play(next.get()) == FLUID_OK) {
         player = std::move(next);
-    else
+        playingTune = tune;
+        tuneStarted = std::chrono::steady_clock::now();
+        renderedFrames = 0;
+        droppedSeconds = 0;
+        cut();
+    } else {
         tell("music: FluidSynth cannot play " + name + " (" + errors.take() + ")");
+    }
 }
 
 // The tune stops at once; the sound thread resets the channels after it.
@@ -392,7 +457,34 @@ void FluidEngine::Sound::stopLocked() {
     // Nothing has sounded since the last cut: FluidSynth is left alone, it may be loading meanwhile.
     if (!player) return;
     player.reset(); // safe: the sound is rendered only under the lock
+    playingTune.reset();
     fluid->fluid_synth_all_sounds_off(synth, -1);
+    cut();
+}
+
+// Nothing rendered while muted or without a server, so the player stood still: it goes where the clock says.
+// A few seconds behind it is rendered there unheard, so that held notes sound on; further behind it seeks,
+// and notes sound from their next start. A tune whose time is over would have ended meanwhile.
+void FluidEngine::Sound::resumeLocked() {
+    if (!player || !playingTune) return;
+    const double clock =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - tuneStarted).count();
+    const double behind = clock - (static_cast<double>(renderedFrames) / sampleRate - droppedSeconds);
+    droppedSeconds = 0;
+    if (behind <= 0) return;
+    float left[renderChunk], right[renderChunk];
+    const auto unheard = [&](std::uint64_t frames) {
+        for (std::uint64_t done = 0; done < frames; done += renderChunk)
+            renderLocked(static_cast<int>(std::min<std::uint64_t>(renderChunk, frames - done)), left, right);
+    };
+    if (behind <= catchUpSeconds) return unheard(static_cast<std::uint64_t>(behind * sampleRate));
+    // The player reads its file on its first rendering; until then it knows no length to go to.
+    if (fluid->fluid_player_get_total_ticks(player.get()) == 0) unheard(64);
+    const std::int64_t tick = tickAt(*playingTune, clock);
+    if (tick < 0) return;
+    if (tick > INT_MAX || fluid->fluid_player_seek(player.get(), static_cast<int>(tick)) != FLUID_OK)
+        return stopLocked();
+    renderedFrames = static_cast<std::uint64_t>(clock * sampleRate);
 }
 
 void FluidEngine::Sound::askLocked(std::optional<std::string> name) {
@@ -413,9 +505,11 @@ void FluidEngine::Sound::renderLocked(int frames, float* left, float* right) {
     fluid->fluid_synth_process(synth, frames, 4, fx, 2, out);
     // The first chunk after a reset ends its voices: a part of the SoundFont given up can go.
     if (++rendered == renderedAtReset + chunksEndingVoices && !retired.empty()) changed.notify_all();
+    if (player) renderedFrames += static_cast<std::uint64_t>(frames);
     // Muted at the output, not by the synthesizer's gain: at gain 0 FluidSynth ends held notes as inaudible,
-    // and they would stay lost when the sound comes back.
-    if (muted) {
+    // and they would stay lost when the sound comes back. The stream into PulseAudio is corked besides, and
+    // renders nothing; FluidSynth's ALSA output renders on, silenced here.
+    if (mutedNow.load(std::memory_order_relaxed)) {
         std::memset(left, 0, bytes);
         std::memset(right, 0, bytes);
     }
@@ -465,13 +559,12 @@ void FluidEngine::stop() {
 }
 
 void FluidEngine::setMuted(bool muted) {
-    std::lock_guard lock(sound_->mutex);
-    sound_->muted = muted;
+    sound_->mutedNow.store(muted);
+    sound_->wakeOutput();
 }
 
 bool FluidEngine::muted() const {
-    std::lock_guard lock(sound_->mutex);
-    return sound_->muted;
+    return sound_->mutedNow.load();
 }
 
 std::vector<float> FluidEngine::render(double seconds) {

@@ -38,7 +38,8 @@ class FluidEngine final : public MidiEngine {
     void play(std::string name) override;
     void stop() override;
 
-    // Silence and back, at the output: the tune goes on meanwhile.
+    // Silence and back, at the output: the tune goes on by the clock meanwhile. Neither waits for the
+    // renderer.
     void setMuted(bool muted);
     bool muted() const;
 

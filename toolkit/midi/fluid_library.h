@@ -38,6 +38,8 @@ namespace pantrino {
     F(delete_fluid_player)           \
     F(fluid_player_add_mem)          \
     F(fluid_player_play)             \
+    F(fluid_player_seek)             \
+    F(fluid_player_get_total_ticks)  \
     F(new_fluid_audio_driver2)       \
     F(delete_fluid_audio_driver)
 // clang-format on

@@ -40,7 +40,13 @@ namespace pantrino {
     F(pa_stream_set_write_callback)     \
     F(pa_stream_begin_write)            \
     F(pa_stream_write)                  \
-    F(pa_stream_cancel_write)
+    F(pa_stream_cancel_write)           \
+    F(pa_stream_writable_size)          \
+    F(pa_stream_cork)                   \
+    F(pa_stream_flush)                  \
+    F(pa_stream_update_timing_info)     \
+    F(pa_stream_get_timing_info)        \
+    F(pa_operation_unref)
 // clang-format on
 
 // libpulse, opened for as long as this lives.

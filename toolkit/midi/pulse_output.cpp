@@ -1,9 +1,9 @@
 #include "pulse_output.h"
 
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace pantrino {
 
@@ -11,11 +11,28 @@ namespace {
 
 constexpr std::size_t frameBytes = 2 * sizeof(float);
 
+// The server holds two seconds while a tune plays and asks for more once 0.9 s of them have played, so
+// that the output wakes about once a second. The sink is asked for what is left of the latency,
+// (2 - 2 × 0.9) / 2 = 0.1 s: all that a mute, a cut or the sound's return waits for.
+constexpr double bufferSeconds = 2.0, refillSeconds = 0.9;
+// After a cut the sound starts once this much is in, not once the whole buffer is.
+constexpr double startSeconds = 0.05;
+// While the server is away it is called again this often.
+constexpr auto retryWait = std::chrono::seconds(1);
+
+timeval after(std::chrono::milliseconds wait) {
+    timeval at{};
+    gettimeofday(&at, nullptr);
+    const auto micro = std::chrono::duration_cast<std::chrono::microseconds>(wait).count() + at.tv_usec;
+    at.tv_sec += static_cast<time_t>(micro / 1'000'000);
+    at.tv_usec = static_cast<suseconds_t>(micro % 1'000'000);
+    return at;
+}
+
 } // namespace
 
-PulseOutput::PulseOutput(Render render, void* data, int bufferFrames, int sampleRate,
-                         std::chrono::milliseconds answerWait)
-    : render_(render), data_(data) {
+PulseOutput::PulseOutput(Source& source, int sampleRate, std::chrono::milliseconds answerWait)
+    : source_(source), sampleRate_(sampleRate) {
     if (!pulse_.opened()) {
         whyNot = pulse_.whyNot;
         return;
@@ -25,8 +42,11 @@ PulseOutput::PulseOutput(Render render, void* data, int bufferFrames, int sample
         whyNot = "libpulse could not make its main loop";
         return;
     }
+    api_ = pulse_.pa_threaded_mainloop_get_api(loop_);
     pulse_.pa_threaded_mainloop_lock(loop_);
-    if (!connect(bufferFrames, sampleRate, answerWait) && whyNot.empty()) whyNot = error();
+    muted_ = source_.muted();
+    cuts_ = source_.cuts();
+    if (!connect(answerWait) && whyNot.empty()) whyNot = error();
     pulse_.pa_threaded_mainloop_unlock(loop_);
 }
 
@@ -34,90 +54,215 @@ PulseOutput::~PulseOutput() {
     if (!loop_) return;
     // Once the loop's thread has ended nothing renders, and the rest is freed on this thread alone.
     pulse_.pa_threaded_mainloop_stop(loop_);
-    if (stream_) {
-        pulse_.pa_stream_disconnect(stream_);
-        pulse_.pa_stream_unref(stream_);
-    }
-    if (context_) {
-        pulse_.pa_context_disconnect(context_);
-        pulse_.pa_context_unref(context_);
-    }
+    if (woken_) api_->io_free(woken_);
+    if (retry_) api_->time_free(retry_);
+    drop();
     pulse_.pa_threaded_mainloop_free(loop_);
 }
 
-// With the loop locked.
-bool PulseOutput::connect(int bufferFrames, int sampleRate, std::chrono::milliseconds answerWait) {
-    pa_mainloop_api* api = pulse_.pa_threaded_mainloop_get_api(loop_);
-    pa_proplist* names = pulse_.pa_proplist_new();
-    pulse_.pa_proplist_sets(names, PA_PROP_APPLICATION_NAME, "Pantrino");
-    pulse_.pa_proplist_sets(names, PA_PROP_APPLICATION_ICON_NAME, "io.github.pantrino.Pantrino");
-    context_ = pulse_.pa_context_new_with_proplist(api, "Pantrino", names);
-    pulse_.pa_proplist_free(names);
-    if (!context_) {
-        whyNot = "libpulse could not make a context";
-        return false;
-    }
-    pulse_.pa_context_set_state_callback(
-        context_, [](pa_context*, void* output) { wake(output); }, this);
-    if (pulse_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) return false;
+// With the loop locked: the first connection, waited for.
+bool PulseOutput::connect(std::chrono::milliseconds answerWait) {
+    startContext();
+    if (!context_) return false;
     if (pulse_.pa_threaded_mainloop_start(loop_) < 0) {
         whyNot = "libpulse could not start its thread";
         return false;
     }
-    timeval deadline{};
-    gettimeofday(&deadline, nullptr);
-    const auto micro =
-        std::chrono::duration_cast<std::chrono::microseconds>(answerWait).count() + deadline.tv_usec;
-    deadline.tv_sec += static_cast<time_t>(micro / 1'000'000);
-    deadline.tv_usec = static_cast<suseconds_t>(micro % 1'000'000);
-    pa_time_event* timeout = api->time_new(
-        api, &deadline,
+    const timeval deadline = after(answerWait);
+    pa_time_event* timeout = api_->time_new(
+        api_, &deadline,
         [](pa_mainloop_api*, pa_time_event*, const timeval*, void* output) {
             static_cast<PulseOutput*>(output)->timedOut_ = true;
             wake(output);
         },
         this);
-    const bool connected = waitWhile([](const PulseOutput& o) {
-        const pa_context_state_t state = o.pulse_.pa_context_get_state(o.context_);
-        return PA_CONTEXT_IS_GOOD(state) && state != PA_CONTEXT_READY;
-    });
-    if (!connected) {
-        api->time_free(timeout);
-        return false;
-    }
+    const auto streamState = [this] {
+        return stream_ ? pulse_.pa_stream_get_state(stream_) : PA_STREAM_UNCONNECTED;
+    };
+    while (!timedOut_ && PA_CONTEXT_IS_GOOD(pulse_.pa_context_get_state(context_)) &&
+           (streamState() == PA_STREAM_UNCONNECTED || streamState() == PA_STREAM_CREATING))
+        pulse_.pa_threaded_mainloop_wait(loop_);
+    api_->time_free(timeout);
+    if (timedOut_) whyNot = "the sound server did not answer";
+    if (streamState() != PA_STREAM_READY || timedOut_) return false;
+    started_ = true;
+    if (const int fd = source_.wakeFd(); fd >= 0)
+        woken_ = api_->io_new(
+            api_, fd, PA_IO_EVENT_INPUT,
+            [](pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* output) {
+                std::uint64_t count;
+                if (::read(fd, &count, sizeof count) < 0) return;
+                static_cast<PulseOutput*>(output)->apply();
+            },
+            this);
+    // What changed while the stream was made.
+    apply();
+    return true;
+}
 
-    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 2};
+void PulseOutput::startContext() {
+    pa_proplist* names = pulse_.pa_proplist_new();
+    pulse_.pa_proplist_sets(names, PA_PROP_APPLICATION_NAME, "Pantrino");
+    pulse_.pa_proplist_sets(names, PA_PROP_APPLICATION_ICON_NAME, "io.github.pantrino.Pantrino");
+    context_ = pulse_.pa_context_new_with_proplist(api_, "Pantrino", names);
+    pulse_.pa_proplist_free(names);
+    if (!context_) {
+        if (!started_) whyNot = "libpulse could not make a context";
+        return lost();
+    }
+    pulse_.pa_context_set_state_callback(
+        context_, [](pa_context*, void* output) { static_cast<PulseOutput*>(output)->contextChanged(); },
+        this);
+    if (pulse_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) lost();
+}
+
+void PulseOutput::startStream() {
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate_), 2};
     pa_proplist* role = pulse_.pa_proplist_new();
     pulse_.pa_proplist_sets(role, PA_PROP_MEDIA_ROLE, "music");
     stream_ = pulse_.pa_stream_new_with_proplist(context_, "BGM", &format, nullptr, role);
     pulse_.pa_proplist_free(role);
-    if (!stream_) {
-        api->time_free(timeout);
-        return false;
-    }
+    if (!stream_) return lost();
     pulse_.pa_stream_set_state_callback(
-        stream_, [](pa_stream*, void* output) { wake(output); }, this);
-    pulse_.pa_stream_set_write_callback(stream_, write, this);
-    // The server keeps what it finds best of the buffer asked for, and asks for more as it plays.
+        stream_, [](pa_stream*, void* output) { static_cast<PulseOutput*>(output)->streamChanged(); }, this);
+    pulse_.pa_stream_set_write_callback(
+        stream_,
+        [](pa_stream*, std::size_t bytes, void* output) { static_cast<PulseOutput*>(output)->fill(bytes); },
+        this);
+    const auto bytes = [this](double seconds) {
+        return static_cast<std::uint32_t>(seconds * sampleRate_) * static_cast<std::uint32_t>(frameBytes);
+    };
     const auto unset = static_cast<std::uint32_t>(-1);
-    const pa_buffer_attr buffer{unset, static_cast<std::uint32_t>(bufferFrames * frameBytes), unset, unset,
+    const pa_buffer_attr buffer{unset, bytes(bufferSeconds), bytes(startSeconds), bytes(refillSeconds),
                                 unset};
-    const bool played = pulse_.pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY,
-                                                          nullptr, nullptr) == 0 &&
-                        waitWhile([](const PulseOutput& o) {
-                            return o.pulse_.pa_stream_get_state(o.stream_) == PA_STREAM_CREATING;
-                        }) &&
-                        pulse_.pa_stream_get_state(stream_) == PA_STREAM_READY;
-    api->time_free(timeout);
-    return played;
+    const auto flags =
+        static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | (muted_ ? PA_STREAM_START_CORKED : 0));
+    if (pulse_.pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) lost();
 }
 
-// With the loop locked: false if the server did not answer in time or the context failed.
-bool PulseOutput::waitWhile(bool (*pending)(const PulseOutput&)) {
-    while (pending(*this) && !timedOut_)
-        pulse_.pa_threaded_mainloop_wait(loop_);
-    if (timedOut_) whyNot = "the sound server did not answer";
-    return !timedOut_ && PA_CONTEXT_IS_GOOD(pulse_.pa_context_get_state(context_));
+void PulseOutput::contextChanged() {
+    const pa_context_state_t state = pulse_.pa_context_get_state(context_);
+    if (state == PA_CONTEXT_READY) startStream();
+    if (!PA_CONTEXT_IS_GOOD(state)) lost();
+    wake(this);
+}
+
+void PulseOutput::streamChanged() {
+    const pa_stream_state_t state = pulse_.pa_stream_get_state(stream_);
+    if (state == PA_STREAM_READY && away_) {
+        away_ = false;
+        source_.say("music: the sound server is back");
+        // Before the stream's first request is served.
+        source_.resume();
+    }
+    if (!PA_STREAM_IS_GOOD(state)) lost();
+    wake(this);
+}
+
+// The first connection's failure is the constructor's to tell; after it the server is called again until
+// it answers, with one line when it goes.
+void PulseOutput::lost() {
+    if (!started_ || retry_) return;
+    if (!away_) source_.say("music: the sound server went away; it is called again until it is back");
+    away_ = true;
+    const timeval at = after(retryWait);
+    retry_ = api_->time_new(
+        api_, &at,
+        [](pa_mainloop_api* api, pa_time_event* event, const timeval*, void* output) {
+            auto& o = *static_cast<PulseOutput*>(output);
+            api->time_free(event);
+            o.retry_ = nullptr;
+            o.callAgain();
+        },
+        this);
+}
+
+void PulseOutput::callAgain() {
+    drop();
+    startContext();
+}
+
+// The stream and context, told nothing more.
+void PulseOutput::drop() {
+    if (stream_) {
+        pulse_.pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pulse_.pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        if (PA_STREAM_IS_GOOD(pulse_.pa_stream_get_state(stream_))) pulse_.pa_stream_disconnect(stream_);
+        pulse_.pa_stream_unref(stream_);
+        stream_ = nullptr;
+    }
+    if (context_) {
+        pulse_.pa_context_set_state_callback(context_, nullptr, nullptr);
+        if (PA_CONTEXT_IS_GOOD(pulse_.pa_context_get_state(context_))) pulse_.pa_context_disconnect(context_);
+        pulse_.pa_context_unref(context_);
+        context_ = nullptr;
+    }
+}
+
+// Woken: the mute and the cuts as the source has them now. Muted, the stream is corked at once and what the
+// server holds dropped; the server's requests then wait, unrendered, for the sound's return.
+void PulseOutput::apply() {
+    const bool muted = source_.muted();
+    const std::uint64_t cuts = source_.cuts();
+    const bool ready = stream_ && pulse_.pa_stream_get_state(stream_) == PA_STREAM_READY;
+    const bool muting = muted != muted_, cutting = cuts != cuts_;
+    muted_ = muted;
+    cuts_ = cuts;
+    // A stream made later starts corked or not as muted_ says.
+    if (!ready) return;
+    if (muting && muted) {
+        run(pulse_.pa_stream_cork(stream_, 1, nullptr, nullptr));
+        // Once the server says how much it still holds, that is dropped; not if the sound is back by then.
+        run(pulse_.pa_stream_update_timing_info(
+            stream_,
+            [](pa_stream* stream, int, void* output) {
+                auto& o = *static_cast<PulseOutput*>(output);
+                if (!o.muted_ || stream != o.stream_) return;
+                if (const pa_timing_info* at = o.pulse_.pa_stream_get_timing_info(stream);
+                    at && at->write_index > at->read_index)
+                    o.source_.dropped(static_cast<double>(at->write_index - at->read_index) / frameBytes /
+                                      o.sampleRate_);
+                o.run(o.pulse_.pa_stream_flush(stream, nullptr, nullptr));
+            },
+            this));
+    } else if (muting) {
+        source_.resume();
+        run(pulse_.pa_stream_cork(stream_, 0, nullptr, nullptr));
+        fill(pulse_.pa_stream_writable_size(stream_));
+    } else if (cutting && !muted_) {
+        run(pulse_.pa_stream_flush(stream_, nullptr, nullptr));
+    }
+}
+
+// When the server has room for `bytes` more.
+void PulseOutput::fill(std::size_t bytes) {
+    if (muted_ || !stream_) return;
+    while (bytes >= frameBytes) {
+        void* buffer = nullptr;
+        std::size_t size = bytes;
+        if (pulse_.pa_stream_begin_write(stream_, &buffer, &size) < 0 || !buffer) return;
+        size = std::min(size, bytes) / frameBytes * frameBytes;
+        if (size == 0) {
+            pulse_.pa_stream_cancel_write(stream_);
+            return;
+        }
+        auto* samples = static_cast<float*>(buffer);
+        const int frames = static_cast<int>(size / frameBytes);
+        for (int done = 0; done < frames; done += chunk) {
+            const int n = std::min(chunk, frames - done);
+            source_.render(n, left_, right_);
+            for (int i = 0; i < n; ++i) {
+                samples[2 * (done + i)] = left_[i];
+                samples[2 * (done + i) + 1] = right_[i];
+            }
+        }
+        if (pulse_.pa_stream_write(stream_, buffer, size, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
+        bytes -= size;
+    }
+}
+
+void PulseOutput::run(pa_operation* operation) {
+    if (operation) pulse_.pa_operation_unref(operation);
 }
 
 std::string PulseOutput::error() const {
@@ -127,33 +272,6 @@ std::string PulseOutput::error() const {
 void PulseOutput::wake(void* output) {
     auto& o = *static_cast<PulseOutput*>(output);
     o.pulse_.pa_threaded_mainloop_signal(o.loop_, 0);
-}
-
-// In the loop's thread, when the server has room for `bytes` more.
-void PulseOutput::write(pa_stream* stream, std::size_t bytes, void* output) {
-    auto& o = *static_cast<PulseOutput*>(output);
-    while (bytes >= frameBytes) {
-        void* buffer = nullptr;
-        std::size_t size = bytes;
-        if (o.pulse_.pa_stream_begin_write(stream, &buffer, &size) < 0 || !buffer) return;
-        size = std::min(size, bytes) / frameBytes * frameBytes;
-        if (size == 0) {
-            o.pulse_.pa_stream_cancel_write(stream);
-            return;
-        }
-        auto* samples = static_cast<float*>(buffer);
-        const int frames = static_cast<int>(size / frameBytes);
-        for (int done = 0; done < frames; done += chunk) {
-            const int n = std::min(chunk, frames - done);
-            o.render_(o.data_, n, o.left_, o.right_);
-            for (int i = 0; i < n; ++i) {
-                samples[2 * (done + i)] = o.left_[i];
-                samples[2 * (done + i) + 1] = o.right_[i];
-            }
-        }
-        if (o.pulse_.pa_stream_write(stream, buffer, size, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
-        bytes -= size;
-    }
 }
 
 } // namespace pantrino

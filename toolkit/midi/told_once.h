@@ -19,6 +19,12 @@ class ToldOnce {
         if (told_.insert(line).second) sink_("pantrino: " + line);
     }
 
+    // What may happen more than once in a run (the sound server going and coming back): told each time.
+    void again(const std::string& line) {
+        std::lock_guard lock(mutex_);
+        sink_("pantrino: " + line);
+    }
+
   private:
     std::mutex mutex_;
     std::set<std::string, std::less<>> told_;
