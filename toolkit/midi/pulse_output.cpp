@@ -11,10 +11,12 @@ namespace {
 
 constexpr std::size_t frameBytes = 2 * sizeof(float);
 
-// The server holds two seconds while a tune plays and asks for more once 0.9 s of them have played, so
-// that the output wakes about once a second. The sink is asked for what is left of the latency,
-// (2 - 2 × 0.9) / 2 = 0.1 s: all that a mute, a cut or the sound's return waits for.
-constexpr double bufferSeconds = 2.0, refillSeconds = 0.9;
+// The server holds two seconds and a half while a tune plays and asks for more once a second of them has
+// played, so that the output wakes about once a second. The sink is asked for what is left of the latency,
+// (2.5 - 2 × 1) / 2 = 0.25 s: it wakes for the shortest latency its streams ask, corked or not, so this is
+// also how seldom it wakes while muted; and a sink that can rewind (a sound card's) drops its part at a mute
+// or a cut.
+constexpr double bufferSeconds = 2.5, refillSeconds = 1.0;
 // After a cut the sound starts once this much is in, not once the whole buffer is.
 constexpr double startSeconds = 0.05;
 // While the server is away it is called again this often.

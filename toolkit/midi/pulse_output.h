@@ -11,7 +11,7 @@ namespace pantrino {
 // The music's stream into PulseAudio. The sound is rendered in libpulse's own thread, whenever the sound
 // server asks for more, so that one thread wakes for each request: FluidSynth's own PulseAudio output
 // renders in a thread of its own and hands each buffer over to libpulse's. While a tune plays the server
-// holds two seconds of it, so that the output wakes about once a second; muted, the stream is corked and
+// holds seconds of it, so that the output wakes about once a second; muted, the stream is corked and
 // nothing renders. A server that goes away is called again until it is back.
 class PulseOutput {
   public:
