@@ -1,0 +1,123 @@
+// How long what the player does takes to be heard: the mute, the sound's return and each change of tune,
+// from the call to the sink's monitor, with the real audio output into the sound server of PULSE_SERVER
+// (sink "null" by default, or the first argument). The monitor is read in 10 ms fragments by parec, each
+// stamped as it arrives: a figure is late by up to about one fragment.
+
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fluid_engine.h"
+#include "midi_device.h"
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+namespace {
+
+const char* const shippedTunes[] = {"01NATSUNOKOMACHI.mid", "sinden.mid", "01happyhip.mid",
+                                    "01NATSUNOKOMACHI.mid"};
+constexpr double silence = 1e-4;    // a fragment's level below this is silence
+constexpr int fragmentFrames = 441; // 10 ms
+constexpr auto longest = 5s;
+
+// The sink's monitor, read fragment by fragment.
+class Monitor {
+  public:
+    explicit Monitor(const std::string& sink) {
+        const std::string command = "exec parec --raw --format=float32le --channels=2 --rate=44100 "
+                                    "--latency-msec=10 -d " +
+                                    sink + ".monitor";
+        pipe_ = ::popen(command.c_str(), "r");
+    }
+    ~Monitor() {
+        if (pipe_) ::pclose(pipe_);
+    }
+    bool open() const { return pipe_ != nullptr; }
+    // The next fragment's level, and when it arrived.
+    double next(Clock::time_point& at) {
+        std::vector<float> samples(2 * fragmentFrames);
+        const std::size_t got = std::fread(samples.data(), sizeof(float), samples.size(), pipe_);
+        at = Clock::now();
+        double sum = 0;
+        for (std::size_t i = 0; i < got; ++i)
+            sum += double{samples[i]} * samples[i];
+        return got ? std::sqrt(sum / static_cast<double>(got)) : -1;
+    }
+    // What arrived before now is passed over.
+    void skipWaiting() {
+        pollfd ready{::fileno(pipe_), POLLIN, 0};
+        Clock::time_point at;
+        while (::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN))
+            next(at);
+    }
+    // Milliseconds from `from` to the first fragment that is heard (or silent), or -1 past the longest wait.
+    double until(bool heard, Clock::time_point from) {
+        Clock::time_point at;
+        while (Clock::now() - from < longest) {
+            const double level = next(at);
+            if (level < 0) return -1;
+            if ((level > silence) == heard)
+                return std::chrono::duration<double, std::milli>(at - from).count();
+        }
+        return -1;
+    }
+
+  private:
+    FILE* pipe_ = nullptr;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    pantrino::ToldOnce tell(
+        [](std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
+    pantrino::FluidEngine engine({.tuneFolders = {PANTRINO_SOURCE_DIR "/assets/music"}}, tell);
+    pantrino::MidiDevice device(engine);
+    Monitor monitor(argc > 1 ? argv[1] : "null");
+    if (!monitor.open()) return 1;
+    auto startTune = [&](const std::string& file) {
+        device.send("close MIDI notify");
+        device.send("open " + file + " alias MIDI");
+        device.send("play MIDI notify");
+    };
+    startTune(shippedTunes[0]);
+    if (monitor.until(true, Clock::now()) < 0) {
+        std::puts("nothing heard: no sound server, SoundFont or tune");
+        return 1;
+    }
+    std::this_thread::sleep_for(3s);
+    for (int round = 0; round < 3; ++round) {
+        monitor.skipWaiting();
+        auto asked = Clock::now();
+        engine.setMuted(true);
+        const double muted = monitor.until(false, asked);
+        std::this_thread::sleep_for(1s);
+        monitor.skipWaiting();
+        asked = Clock::now();
+        engine.setMuted(false);
+        const double back = monitor.until(true, asked);
+        std::printf("mute: silent after %.0f ms; second M: heard again after %.0f ms\n", muted, back);
+        std::this_thread::sleep_for(2s);
+    }
+    for (std::size_t i = 1; i < std::size(shippedTunes); ++i) {
+        const char* tune = shippedTunes[i];
+        monitor.skipWaiting();
+        const auto asked = Clock::now();
+        startTune(tune);
+        const double cut = monitor.until(false, asked);
+        const double started = monitor.until(true, asked);
+        std::printf("change to %s: the last tune cut after %.0f ms, the new one heard after %.0f ms\n", tune,
+                    cut, started);
+        std::this_thread::sleep_for(3s);
+    }
+    return 0;
+}
