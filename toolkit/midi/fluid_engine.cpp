@@ -113,6 +113,7 @@ struct FluidEngine::Sound final : PulseOutput::Source {
 
     // What the GUI thread asks and reads without the lock, which the renderer may hold for a while.
     std::atomic<bool> mutedNow = false;
+    std::atomic<bool> silentNow = false; // state is silent
     std::atomic<std::uint64_t> cutCount = 0;
     OutputWake wakeOutput;
 
@@ -241,6 +242,7 @@ void FluidEngine::Sound::run() {
     this->synth = nullptr;
     this->fluid = nullptr;
     state = State::silent;
+    silentNow = true;
     lock.unlock();
     pulse.reset();
     driver.reset();
@@ -272,6 +274,7 @@ void FluidEngine::Sound::serveTunes(std::unique_lock<std::mutex>& lock) {
         lock.lock();
         if (!loaded) {
             state = State::silent;
+            silentNow = true;
             pending.reset();
             changed.notify_all();
             return;
@@ -412,6 +415,7 @@ void FluidEngine::Sound::becomeSilent(const std::string& why) {
     // Told while nobody has asked for the end, so never after the engine and whoever listens are gone.
     if (!ending) tell(why);
     state = State::silent;
+    silentNow = true;
     pending.reset();
     ended = true;
     changed.notify_all();
@@ -543,8 +547,7 @@ void FluidEngine::start() {
 }
 
 bool FluidEngine::silent() const {
-    std::lock_guard lock(sound_->mutex);
-    return sound_->state == Sound::State::silent;
+    return sound_->silentNow.load();
 }
 
 void FluidEngine::play(std::string name) {

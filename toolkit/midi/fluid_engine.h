@@ -34,6 +34,7 @@ class FluidEngine final : public MidiEngine {
     FluidEngine(const FluidEngine&) = delete;
     FluidEngine& operator=(const FluidEngine&) = delete;
 
+    // Read without waiting for the renderer, as muted() is.
     bool silent() const override;
     void play(std::string name) override;
     void stop() override;
