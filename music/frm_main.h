@@ -20,7 +20,7 @@ class QPushButton;
 namespace pantrino {
 
 // The tiny music window the player never normally sees: starts the main tune when made, restarts it
-// when its time is up and switches tunes when a rule writes a request into oh.
+// when its time is up and switches tunes when a rule writes a tune request.
 //
 // It beats only when something is to be done, never on a running timer: a request shows the window, and the
 // beat that serves it comes on the event loop's next pass; Timer1 is set once for the moment the main tune
@@ -34,8 +34,8 @@ class FrmMain : public QWidget {
 
     const MusicState& music() const { return music_; }
     const QTimer& timer1() const { return timer1_; }
-    // The status line the shop window mirrors into ot, and how many times it has changed: read as the
-    // clock has it now, beating first when the clock has moved since the last beat.
+    // The status line the shop window mirrors into its status mirror, and how many times it has changed: read
+    // as the clock has it now, beating first when the clock has moved since the last beat.
     const QString& statusText() {
         catchUp();
         return lblTime_->text();

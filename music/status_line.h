@@ -10,7 +10,7 @@
 namespace pantrino {
 
 // The music window's status line, "ただいま", the milliseconds, "(ms)演奏中！(", the count, "回目)", written
-// in place every millisecond: in UTF-16 for its label, in UTF-8 for the shop's copy in ot.
+// in place every millisecond: in UTF-16 for its label, in UTF-8 for the shop's status mirror.
 class StatusLine {
   public:
     // The line as it reads before the first write.

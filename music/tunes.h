@@ -19,7 +19,7 @@ struct TuneFile {
     std::string_view file;
 };
 
-// The requests that start a tune, served in this order, each reading oh anew.
+// The requests that start a tune, served in this order, each reading the tune request anew.
 inline constexpr std::array<TuneFile, 3> tuneFiles{{
     {TuneCode::main, mainTuneFile},
     {TuneCode::forcedSale, "sinden.mid"},

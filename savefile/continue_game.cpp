@@ -41,8 +41,8 @@ Reading readSave(const std::filesystem::path& file) {
 
 bool continueGame(ShopState& state, World& world, const std::filesystem::path& file) {
     // The music window only flickers: it already exists.
-    world.show(Control::frmMain);
-    world.hide(Control::frmMain);
+    world.show(Control::musicWindow);
+    world.hide(Control::musicWindow);
     const Reading save = readSave(file);
     if (save.found == Found::missing) {
         world.message("保存データがありません");
@@ -54,9 +54,9 @@ bool continueGame(ShopState& state, World& world, const std::filesystem::path& f
     }
     for (std::size_t i = 0; i < savedFields.size(); ++i)
         state.setText(savedFields[i], save.items[i]);
-    world.show(Control::F1);
-    world.hide(Control::f0);
-    if (state.heirloomIs(Heirloom::sold)) world.hide(Control::kahou);
+    world.show(Control::shopWindow);
+    world.hide(Control::titleWindow);
+    if (state.heirloomIs(Heirloom::sold)) world.hide(Control::heirloomSword);
     return true;
 }
 

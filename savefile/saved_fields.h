@@ -7,7 +7,8 @@
 namespace pantrino {
 
 // The fields the save keeps, in the order of the line.
-inline constexpr std::array<Field, 8> savedFields{Field::tks, Field::itks, Field::sys,  Field::sd,
-                                                  Field::bd,  Field::td,   Field::kane, Field::nink};
+inline constexpr std::array<Field, 8> savedFields{
+    Field::day,        Field::heirloom,       Field::stock, Field::cleanliness,
+    Field::spiritFree, Field::signboardPaint, Field::funds, Field::popularity};
 
 } // namespace pantrino

@@ -9,40 +9,40 @@
 namespace pantrino {
 
 // What the player can click and what the rules show and hide: the windows' pictures and buttons, and the
-// three windows. The title window's buttons carry its name f0 before theirs.
+// three windows. The table gives each its widget's object name, as the windows and screen readers know it.
 enum class Control {
     // The shop window's pictures and buttons the rules show and hide.
-    th,
-    sh,
-    bh,
-    bp,
-    kahou,
-    syoh,
-    hako,
-    tsp,
-    sp,
-    tp,
-    kahok,
-    toks,
-    Command5, // the save button
+    brokenSignboard,
+    dirtMonster,
+    spiritMonster,
+    exorcismPicture,
+    heirloomSword,
+    stockedGoods,
+    opinionBox,
+    specialGoods,
+    cleaningPicture,
+    freshSignboard,
+    buyHeirloomButton,
+    specialStockButton,
+    saveButton,
     // The shop window's other buttons.
-    Command1,
-    Command2,
-    Command3,
-    Command4,
-    Command6,
-    Command7,
+    paintSignButton,
+    cleanButton,
+    exorciseButton,
+    endDayButton,
+    stockUpButton,
+    quitButton,
     // The title window's buttons.
-    f0Command1,
-    f0Command2,
-    f0Command4,
-    f0Command5,
-    f0Command6,
-    f0Command7,
+    continueButton,
+    newGameButton,
+    tricksButton,
+    standardButton,
+    easyButton,
+    hardButton,
     // The windows.
-    f0,      // title window
-    F1,      // shop window
-    frmMain, // music window
+    titleWindow,
+    shopWindow,
+    musicWindow,
 };
 
 struct ControlInfo {
@@ -51,39 +51,25 @@ struct ControlInfo {
 };
 
 inline constexpr std::array<ControlInfo, 28> controlTable{{
-    {Control::th, "th"},
-    {Control::sh, "sh"},
-    {Control::bh, "bh"},
-    {Control::bp, "bp"},
-    {Control::kahou, "kahou"},
-    {Control::syoh, "syoh"},
-    {Control::hako, "hako"},
-    {Control::tsp, "tsp"},
-    {Control::sp, "sp"},
-    {Control::tp, "tp"},
-    {Control::kahok, "kahok"},
-    {Control::toks, "toks"},
-    {Control::Command5, "Command5"},
-    {Control::Command1, "Command1"},
-    {Control::Command2, "Command2"},
-    {Control::Command3, "Command3"},
-    {Control::Command4, "Command4"},
-    {Control::Command6, "Command6"},
-    {Control::Command7, "Command7"},
-    {Control::f0Command1, "Command1"},
-    {Control::f0Command2, "Command2"},
-    {Control::f0Command4, "Command4"},
-    {Control::f0Command5, "Command5"},
-    {Control::f0Command6, "Command6"},
-    {Control::f0Command7, "Command7"},
-    {Control::f0, "f0"},
-    {Control::F1, "F1"},
-    {Control::frmMain, "frmMain"},
+    {Control::brokenSignboard, "th"},      {Control::dirtMonster, "sh"},
+    {Control::spiritMonster, "bh"},        {Control::exorcismPicture, "bp"},
+    {Control::heirloomSword, "kahou"},     {Control::stockedGoods, "syoh"},
+    {Control::opinionBox, "hako"},         {Control::specialGoods, "tsp"},
+    {Control::cleaningPicture, "sp"},      {Control::freshSignboard, "tp"},
+    {Control::buyHeirloomButton, "kahok"}, {Control::specialStockButton, "toks"},
+    {Control::saveButton, "Command5"},     {Control::paintSignButton, "Command1"},
+    {Control::cleanButton, "Command2"},    {Control::exorciseButton, "Command3"},
+    {Control::endDayButton, "Command4"},   {Control::stockUpButton, "Command6"},
+    {Control::quitButton, "Command7"},     {Control::continueButton, "Command1"},
+    {Control::newGameButton, "Command2"},  {Control::tricksButton, "Command4"},
+    {Control::standardButton, "Command5"}, {Control::easyButton, "Command6"},
+    {Control::hardButton, "Command7"},     {Control::titleWindow, "f0"},
+    {Control::shopWindow, "F1"},           {Control::musicWindow, "frmMain"},
 }};
 
 inline constexpr std::size_t controlCount = controlTable.size();
 
-static_assert(followsEnum(controlTable, &ControlInfo::control, Control::frmMain));
+static_assert(followsEnum(controlTable, &ControlInfo::control, Control::musicWindow));
 
 constexpr std::string_view controlName(Control c) {
     return controlTable[static_cast<std::size_t>(c)].name;

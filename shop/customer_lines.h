@@ -55,7 +55,7 @@ struct HintBand {
     int above; // the draw must be above this and below `below`
     int below;
     std::string_view text;
-    int flavour; // the new value of nisy
+    int flavour; // the new flavour in demand
 };
 
 // A draw on a bound (20, 40, 60, 80) falls in no band.

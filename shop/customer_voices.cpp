@@ -31,7 +31,7 @@ bool complains(ShopState& s, World& w, Field level) {
 }
 
 Next stockVoice(ShopState& s, World& w) {
-    if (!(s.valueOf(Field::sys) < lowStock)) return Next::cleanliness;
+    if (!(s.valueOf(Field::stock) < lowStock)) return Next::cleanliness;
     const int k = s.drawInt(w, stockDraw);
     if (k > stockMiddle) w.message(lines::stockLow);
     if (k < stockMiddle) {
@@ -42,36 +42,36 @@ Next stockVoice(ShopState& s, World& w) {
 }
 
 Next cleanlinessVoice(ShopState& s, World& w) {
-    if (!complains(s, w, Field::sd)) return Next::signboard;
+    if (!complains(s, w, Field::cleanliness)) return Next::signboard;
     const auto& remark = lines::cleanliness[static_cast<std::size_t>(s.drawInt(w, remarkDraw))];
     w.message(remark.text);
     return remark.skipsSignboard ? Next::spirit : Next::signboard;
 }
 
 void signboardVoice(ShopState& s, World& w) {
-    if (complains(s, w, Field::td))
+    if (complains(s, w, Field::signboardPaint))
         w.message(lines::signboard[static_cast<std::size_t>(s.drawInt(w, remarkDraw))]);
-    else if (s.valueOf(Field::td) > signboardPraised)
+    else if (s.valueOf(Field::signboardPaint) > signboardPraised)
         w.message(lines::signboardPraise);
 }
 
 void spiritVoice(ShopState& s, World& w) {
-    if (complains(s, w, Field::bd))
+    if (complains(s, w, Field::spiritFree))
         w.message(lines::spirit[static_cast<std::size_t>(s.drawInt(w, remarkDraw))]);
 }
 
-// kbkk ← tks, then lowered by weeks while above cycleTop. Computed without the loop: a day count read
-// from a save file may be far beyond any played game.
+// The hint cycle's day ← the day, then lowered by weeks while above cycleTop. Computed without the loop: a
+// day count read from a save file may be far beyond any played game.
 void weeklyCycleTest(ShopState& s) {
-    double day = s.valueOf(Field::tks);
+    double day = s.valueOf(Field::day);
     if (day > cycleTop) day -= hintWeek * std::ceil((day - cycleTop) / hintWeek);
-    s.set(Field::kbkk, day);
+    s.set(Field::hintCycleDay, day);
 }
 
 } // namespace
 
 void customerVoices(ShopState& s, World& w) {
-    w.show(Control::hako);
+    w.show(Control::opinionBox);
     Next next = stockVoice(s, w);
     if (next == Next::cleanliness) next = cleanlinessVoice(s, w);
     if (next == Next::signboard) signboardVoice(s, w);
@@ -80,13 +80,13 @@ void customerVoices(ShopState& s, World& w) {
 
 void weeklyFlavourHint(ShopState& s, World& w) {
     weeklyCycleTest(s);
-    if (s.valueOf(Field::kbkk) != firstHintDay) return;
-    w.show(Control::toks);
+    if (s.valueOf(Field::hintCycleDay) != firstHintDay) return;
+    w.show(Control::specialStockButton);
     const int k = s.drawInt(w, hintDraw);
     for (const auto& band : lines::hintBands) {
         if (!(band.above < k && k < band.below)) continue;
         w.message(band.text);
-        s.set(Field::nisy, band.flavour);
+        s.set(Field::flavourInDemand, band.flavour);
         return;
     }
 }

@@ -17,9 +17,9 @@ struct NeglectPenalty {
 
 // Tested in this order, each on its own.
 constexpr std::array<NeglectPenalty, 3> neglectPenalties{{
-    {Field::sd, Control::sh, "店の汚れがモンスター化した！！（－１０００G）"},
-    {Field::td, Control::th, "看板がいつの間にか壊れていた・・・。（－１０００G）"},
-    {Field::bd, Control::bh, "店にいた悪霊がモンスターを連れてきた！！（－１０００G）"},
+    {Field::cleanliness, Control::dirtMonster, "店の汚れがモンスター化した！！（－１０００G）"},
+    {Field::signboardPaint, Control::brokenSignboard, "看板がいつの間にか壊れていた・・・。（－１０００G）"},
+    {Field::spiritFree, Control::spiritMonster, "店にいた悪霊がモンスターを連れてきた！！（－１０００G）"},
 }};
 
 constexpr double dailyCost = 50;
@@ -33,20 +33,20 @@ constexpr double pricePerPiece = 6;
 constexpr double outOfStockPenalty = 40;
 
 void decay(ShopState& s, World& w) {
-    if (s.valueOf(Field::nink) > 0) s.set(Field::nink, s.valueOf(Field::nink) - 1);
-    s.set(Field::tks, s.valueOf(Field::tks) + 1);
-    s.set(Field::kane, s.valueOf(Field::kane) - dailyCost);
-    if (s.valueOf(Field::kane) > kahokThreshold) w.show(Control::kahok);
+    if (s.valueOf(Field::popularity) > 0) s.set(Field::popularity, s.valueOf(Field::popularity) - 1);
+    s.set(Field::day, s.valueOf(Field::day) + 1);
+    s.set(Field::funds, s.valueOf(Field::funds) - dailyCost);
+    if (s.valueOf(Field::funds) > kahokThreshold) w.show(Control::buyHeirloomButton);
 
     const int r1 = s.drawInt(w, 20);
-    s.set(Field::bd, s.valueOf(Field::bd) + r1);
-    s.set(Field::sd, s.valueOf(Field::sd) - r1);
+    s.set(Field::spiritFree, s.valueOf(Field::spiritFree) + r1);
+    s.set(Field::cleanliness, s.valueOf(Field::cleanliness) - r1);
     const int r2 = s.drawInt(w, 20);
-    s.set(Field::td, s.valueOf(Field::td) - r2);
-    s.set(Field::bd, s.valueOf(Field::bd) + r2);
-    s.set(Field::bd, s.valueOf(Field::bd) - spiritsGather);
+    s.set(Field::signboardPaint, s.valueOf(Field::signboardPaint) - r2);
+    s.set(Field::spiritFree, s.valueOf(Field::spiritFree) + r2);
+    s.set(Field::spiritFree, s.valueOf(Field::spiritFree) - spiritsGather);
 
-    for (Field level : {Field::sd, Field::td, Field::bd})
+    for (Field level : {Field::cleanliness, Field::signboardPaint, Field::spiritFree})
         if (s.valueOf(level) > levelCap) s.set(level, levelCap);
 }
 
@@ -54,32 +54,32 @@ void neglect(ShopState& s, World& w) {
     for (const auto& p : neglectPenalties) {
         if (s.valueOf(p.level) >= neglectFloor) continue;
         s.set(p.level, 0);
-        s.set(Field::kane, s.valueOf(Field::kane) - neglectCharge);
+        s.set(Field::funds, s.valueOf(Field::funds) - neglectCharge);
         w.show(p.picture);
         w.message(p.message);
     }
 }
 
 void sell(ShopState& s, World& w) {
-    s.set(Field::rks,
-          s.valueOf(Field::sd) + s.valueOf(Field::bd) + s.valueOf(Field::td) + s.valueOf(Field::nink));
-    if (s.heirloomIs(Heirloom::held)) s.set(Field::rks, s.valueOf(Field::rks) - heirloomDrag);
-    if (s.valueOf(Field::rks) < 1) s.set(Field::rks, 0);
+    s.set(Field::goodsSold, s.valueOf(Field::cleanliness) + s.valueOf(Field::spiritFree) +
+                                s.valueOf(Field::signboardPaint) + s.valueOf(Field::popularity));
+    if (s.heirloomIs(Heirloom::held)) s.set(Field::goodsSold, s.valueOf(Field::goodsSold) - heirloomDrag);
+    if (s.valueOf(Field::goodsSold) < 1) s.set(Field::goodsSold, 0);
 
-    if (s.valueOf(Field::sys) < 1) {
-        s.set(Field::sys, 0);
-        s.set(Field::nink, s.valueOf(Field::nink) - outOfStockPenalty);
+    if (s.valueOf(Field::stock) < 1) {
+        s.set(Field::stock, 0);
+        s.set(Field::popularity, s.valueOf(Field::popularity) - outOfStockPenalty);
         w.message("品揃えが悪いことで評判が一気に悪くなった");
     } else {
-        s.set(Field::kane, s.valueOf(Field::kane) + s.valueOf(Field::rks) * pricePerPiece);
-        s.set(Field::sys, s.valueOf(Field::sys) - s.valueOf(Field::rks));
+        s.set(Field::funds, s.valueOf(Field::funds) + s.valueOf(Field::goodsSold) * pricePerPiece);
+        s.set(Field::stock, s.valueOf(Field::stock) - s.valueOf(Field::goodsSold));
     }
 }
 
 void story(ShopState& s, World& w) {
-    if (s.heirloomIs(Heirloom::held) && s.valueOf(Field::kane) < 0) forcedSale(s, w);
-    if (s.heirloomIs(Heirloom::sold) && s.valueOf(Field::tks) == 3) kindMerchantAdvice(s, w);
-    if (s.heirloomIs(Heirloom::held) || s.valueOf(Field::tks) < 4) return;
+    if (s.heirloomIs(Heirloom::held) && s.valueOf(Field::funds) < 0) forcedSale(s, w);
+    if (s.heirloomIs(Heirloom::sold) && s.valueOf(Field::day) == 3) kindMerchantAdvice(s, w);
+    if (s.heirloomIs(Heirloom::held) || s.valueOf(Field::day) < 4) return;
     customerVoices(s, w);
     weeklyFlavourHint(s, w);
 }

@@ -7,23 +7,24 @@
 
 namespace pantrino {
 
-// The shop's named fields; each is a label of the shop window and its text is the value.
+// The shop's fields; each is a label of the shop window, under the short name the table gives it (its
+// object name and its place in the save line), and its text is the value.
 enum class Field {
-    tks,  // day number
-    kane, // funds, in G
-    sys,  // goods in stock
-    rks,  // goods sold at the last day's end
-    sd,   // cleanliness level
-    bd,   // spirit-free level
-    td,   // signboard paint level
-    nink, // popularity
-    itks, // heirloom: 0 held, 1 sold, 2 bought back
-    nisy, // flavour in demand, 0 none
-    oh,   // tune request for the music window
-    kbk,  // the latest random draw
-    kbkk, // the weekly cycle test
-    ot,   // copy of the music window's status line
-    kuk,  // a label no rule refers to
+    day,
+    funds,     // in G
+    stock,     // goods in stock
+    goodsSold, // at the last day's end
+    cleanliness,
+    spiritFree, // how free of evil spirits the shop is
+    signboardPaint,
+    popularity,
+    heirloom,        // 0 held, 1 sold, 2 bought back
+    flavourInDemand, // 0 none
+    tuneRequest,     // for the music window
+    latestDraw,      // the latest random draw
+    hintCycleDay,    // the day within the weekly cycle of flavour hints
+    statusMirror,    // copy of the music window's status line
+    unusedLabel,     // a label no rule refers to
 };
 
 inline constexpr int fieldCount = 15;
@@ -35,24 +36,24 @@ struct FieldInfo {
 };
 
 inline constexpr std::array<FieldInfo, fieldCount> fieldTable{{
-    {Field::tks, "tks", "1"},
-    {Field::kane, "kane", "2000"},
-    {Field::sys, "sys", "1000"},
-    {Field::rks, "rks", "0"},
-    {Field::sd, "sd", "0"},
-    {Field::bd, "bd", "0"},
-    {Field::td, "td", "0"},
-    {Field::nink, "nink", "0"},
-    {Field::itks, "itks", "0"},
-    {Field::nisy, "nisy", "0"},
-    {Field::oh, "oh", "0"},
-    {Field::kbk, "kbk", "0"},
-    {Field::kbkk, "kbkk", "0"},
-    {Field::ot, "ot", "Label3"},
-    {Field::kuk, "kuk", "0"},
+    {Field::day, "tks", "1"},
+    {Field::funds, "kane", "2000"},
+    {Field::stock, "sys", "1000"},
+    {Field::goodsSold, "rks", "0"},
+    {Field::cleanliness, "sd", "0"},
+    {Field::spiritFree, "bd", "0"},
+    {Field::signboardPaint, "td", "0"},
+    {Field::popularity, "nink", "0"},
+    {Field::heirloom, "itks", "0"},
+    {Field::flavourInDemand, "nisy", "0"},
+    {Field::tuneRequest, "oh", "0"},
+    {Field::latestDraw, "kbk", "0"},
+    {Field::hintCycleDay, "kbkk", "0"},
+    {Field::statusMirror, "ot", "Label3"},
+    {Field::unusedLabel, "kuk", "0"},
 }};
 
-static_assert(followsEnum(fieldTable, &FieldInfo::field, Field::kuk));
+static_assert(followsEnum(fieldTable, &FieldInfo::field, Field::unusedLabel));
 
 constexpr std::string_view fieldName(Field f) {
     return fieldTable[static_cast<int>(f)].name;

@@ -6,7 +6,7 @@
 namespace pantrino {
 
 struct Flavour {
-    int code;                                // the value of nisy while this flavour is in demand
+    int code;                                // the flavour in demand while this flavour is in demand
     std::array<std::string_view, 4> answers; // accepted answers; empty entries unused
 };
 

@@ -2,7 +2,7 @@
 
 namespace pantrino {
 
-// Where the family sword is, as itks holds it.
+// Where the family sword is, as the heirloom field holds it.
 enum class Heirloom {
     held = 0,
     sold = 1,

@@ -17,7 +17,7 @@ constexpr double buyBackPrice = 20000;
 std::optional<std::string_view> refusal(const ShopState& s) {
     if (s.heirloomIs(Heirloom::held)) return story_lines::stillHeld;
     if (s.heirloomIs(Heirloom::boughtBack)) return story_lines::alreadyBoughtBack;
-    if (s.valueOf(Field::kane) < buyBackSavings) return story_lines::notEnoughSaved;
+    if (s.valueOf(Field::funds) < buyBackSavings) return story_lines::notEnoughSaved;
     return std::nullopt;
 }
 
@@ -31,10 +31,10 @@ template <typename Lines> void say(World& w, const Lines& lines) {
 void forcedSale(ShopState& s, World& w) {
     s.requestTune(w, TuneCode::forcedSale);
     say(w, story_lines::forcedSale);
-    s.set(Field::tks, 1);
+    s.set(Field::day, 1);
     s.setHeirloom(Heirloom::sold);
-    s.set(Field::kane, s.valueOf(Field::kane) + salePrice);
-    w.hide(Control::kahou);
+    s.set(Field::funds, s.valueOf(Field::funds) + salePrice);
+    w.hide(Control::heirloomSword);
 }
 
 void kindMerchantAdvice(ShopState& s, World& w) {
@@ -50,9 +50,9 @@ void buyHeirloom(ShopState& s, World& w) {
     w.message(story_lines::buyBackGreeting);
     s.requestTune(w, TuneCode::buyBack);
     say(w, story_lines::buyBack);
-    s.set(Field::kane, s.valueOf(Field::kane) - buyBackPrice);
+    s.set(Field::funds, s.valueOf(Field::funds) - buyBackPrice);
     s.setHeirloom(Heirloom::boughtBack);
-    w.show(Control::kahou);
+    w.show(Control::heirloomSword);
 }
 
 void clickSword(World& w) {

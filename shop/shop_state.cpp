@@ -57,13 +57,13 @@ int ShopState::drawInt(World& world, int n) {
     // A source that returns exactly 1 must still give a value below n.
     if (k >= n) k = n - 1;
     if (k < 0) k = 0;
-    set(Field::kbk, k);
-    return static_cast<int>(valueOf(Field::kbk));
+    set(Field::latestDraw, k);
+    return static_cast<int>(valueOf(Field::latestDraw));
 }
 
 void ShopState::requestTune(World& world, TuneCode code) {
-    set(Field::oh, static_cast<int>(code));
-    world.show(Control::frmMain);
+    set(Field::tuneRequest, static_cast<int>(code));
+    world.show(Control::musicWindow);
 }
 
 } // namespace pantrino

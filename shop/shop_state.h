@@ -35,27 +35,28 @@ class ShopState {
     // Writes the number back as the field's text.
     void set(Field f, double value);
 
-    // A whole number from 0 to n-1, also written into kbk.
+    // A whole number from 0 to n-1, also written as the latest draw.
     int drawInt(World& world, int n);
 
-    // itks as the heirloom's state; a number no state has (from a hand-edited save) is none of them.
-    bool heirloomIs(Heirloom h) const { return valueOf(Field::itks) == static_cast<int>(h); }
-    void setHeirloom(Heirloom h) { set(Field::itks, static_cast<int>(h)); }
+    // The heirloom field as the sword's state; a number no state has (from a hand-edited save) is none of
+    // them.
+    bool heirloomIs(Heirloom h) const { return valueOf(Field::heirloom) == static_cast<int>(h); }
+    void setHeirloom(Heirloom h) { set(Field::heirloom, static_cast<int>(h)); }
 
     // Asks the music window for a change of tune.
     void requestTune(World& world, TuneCode code);
-    // Whether oh holds this request.
-    bool tuneRequested(TuneCode code) const { return valueOf(Field::oh) == static_cast<int>(code); }
+    // Whether the tune request field holds this request.
+    bool tuneRequested(TuneCode code) const { return valueOf(Field::tuneRequest) == static_cast<int>(code); }
     // The music window has served the request.
-    void clearTuneRequest() { set(Field::oh, static_cast<int>(TuneCode::none)); }
+    void clearTuneRequest() { set(Field::tuneRequest, static_cast<int>(TuneCode::none)); }
 
     // Called after every write that gives a field a text, with the field and the text. A number written
     // over the same number leaves the text as it was and tells no one.
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
     // One field whose text something outside brings up to date before every read (the status line the
-    // music window keeps, copied into ot when read rather than every millisecond). Not called again while
-    // it runs, so that it may write and read the field itself.
+    // music window keeps, copied into the status mirror when read rather than every millisecond). Not called
+    // again while it runs, so that it may write and read the field itself.
     void freshenBeforeReading(Field f, std::function<void()> freshen) {
         freshField_ = f;
         freshen_ = std::move(freshen);
@@ -75,7 +76,7 @@ class ShopState {
     std::array<bool, fieldCount> plain_{};             // the text is the one set() writes for its number
     mutable std::array<bool, fieldCount> unwritten_{}; // that text is yet to be written
     std::vector<Listener> listeners_;
-    Field freshField_ = Field::ot;
+    Field freshField_ = Field::statusMirror;
     std::function<void()> freshen_;
     mutable bool freshening_ = false;
 };

@@ -34,24 +34,24 @@ void playTrick(Trick trick, ShopState& s, World& w) {
     case Trick::none:
         return;
     case Trick::squareFunds:
-        s.set(Field::kane, s.valueOf(Field::kane) * s.valueOf(Field::kane));
+        s.set(Field::funds, s.valueOf(Field::funds) * s.valueOf(Field::funds));
         break;
     case Trick::hugePopularity:
-        s.set(Field::nink, s.valueOf(Field::nink) + 1000);
+        s.set(Field::popularity, s.valueOf(Field::popularity) + 1000);
         break;
     }
     // A trick's shop may not be saved: the button stays hidden for the rest of the run.
-    w.hide(Control::Command5);
+    w.hide(Control::saveButton);
 }
 
 void sellBatch(const std::string& answer, ShopState& s, World& w) {
-    s.set(Field::kane, s.valueOf(Field::kane) - specialPrice);
+    s.set(Field::funds, s.valueOf(Field::funds) - specialPrice);
     const int named = flavourNamed(answer);
-    if (named != 0 && s.valueOf(Field::nisy) == named) {
+    if (named != 0 && s.valueOf(Field::flavourInDemand) == named) {
         w.message("人気が出て完売した");
-        s.set(Field::nink, s.valueOf(Field::nink) + 30);
-        s.set(Field::kane, s.valueOf(Field::kane) + 1200);
-        s.set(Field::nisy, 0);
+        s.set(Field::popularity, s.valueOf(Field::popularity) + 30);
+        s.set(Field::funds, s.valueOf(Field::funds) + 1200);
+        s.set(Field::flavourInDemand, 0);
         return;
     }
     for (const auto& fixed : fixedAnswers) {
@@ -65,7 +65,7 @@ void sellBatch(const std::string& answer, ShopState& s, World& w) {
 } // namespace
 
 void stockUp(ShopState& s, World& w) {
-    if (!(s.valueOf(Field::kane) > carriage)) return;
+    if (!(s.valueOf(Field::funds) > carriage)) return;
     const std::string answer = w.input("いくつ買いますか？（一品５G）（輸送費５００G）", "仕入れ", "");
     if (answer.empty()) return;
     const auto count = readTypedNumber(answer);
@@ -79,24 +79,24 @@ void stockUp(ShopState& s, World& w) {
         w.message("マイナスの数は仕入れられない");
         return;
     }
-    const double limit = 500 + s.valueOf(Field::kane) / 5;
+    const double limit = 500 + s.valueOf(Field::funds) / 5;
     if (n > limit) {
         w.message("予算が足りそうにない");
         return;
     }
-    w.show(Control::syoh);
-    s.set(Field::kane, s.valueOf(Field::kane) - piecePrice * n);
-    s.set(Field::sys, s.valueOf(Field::sys) + n);
-    s.set(Field::kane, s.valueOf(Field::kane) - carriage);
+    w.show(Control::stockedGoods);
+    s.set(Field::funds, s.valueOf(Field::funds) - piecePrice * n);
+    s.set(Field::stock, s.valueOf(Field::stock) + n);
+    s.set(Field::funds, s.valueOf(Field::funds) - carriage);
 }
 
 void specialStock(ShopState& s, World& w) {
-    w.show(Control::tsp);
-    if (s.valueOf(Field::kane) > specialPrice) {
+    w.show(Control::specialGoods);
+    if (s.valueOf(Field::funds) > specialPrice) {
         const std::string answer = w.input("何味の商品を仕入れますか？（費用１０００G）", "仕入れ", "味");
         if (!answer.empty()) sellBatch(answer, s, w);
     }
-    w.hide(Control::tsp);
+    w.hide(Control::specialGoods);
 }
 
 } // namespace pantrino

@@ -29,19 +29,19 @@ constexpr std::array<std::string_view, 5> trickLines{
 } // namespace
 
 void startNewGame(ShopState& s, World& w) {
-    w.show(Control::frmMain);
-    w.hide(Control::f0);
-    w.show(Control::F1);
-    s.set(Field::sd, s.drawInt(w, 50));
-    s.set(Field::td, s.drawInt(w, 50));
-    s.set(Field::bd, 100 - s.valueOf(Field::td) - s.valueOf(Field::sd));
-    w.hide(Control::frmMain);
+    w.show(Control::musicWindow);
+    w.hide(Control::titleWindow);
+    w.show(Control::shopWindow);
+    s.set(Field::cleanliness, s.drawInt(w, 50));
+    s.set(Field::signboardPaint, s.drawInt(w, 50));
+    s.set(Field::spiritFree, 100 - s.valueOf(Field::signboardPaint) - s.valueOf(Field::cleanliness));
+    w.hide(Control::musicWindow);
 }
 
 void chooseDifficulty(ShopState& s, World& w, Difficulty difficulty) {
     for (const auto& choice : difficulties) {
         if (choice.difficulty != difficulty) continue;
-        s.set(Field::nink, choice.popularity);
+        s.set(Field::popularity, choice.popularity);
         w.message("難易度を変更しました、ちなみに始めからでないと無効です");
         if (!choice.extra.empty()) w.message(choice.extra);
     }

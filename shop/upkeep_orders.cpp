@@ -23,32 +23,37 @@ constexpr double price = 500;
 constexpr double fullLevel = 100;
 
 // Every order first clears these event pictures, in this order.
-constexpr std::array clearedPictures{Control::th, Control::tp, Control::sh,
-                                     Control::bh, Control::sp, Control::syoh};
+constexpr std::array clearedPictures{Control::brokenSignboard, Control::freshSignboard,
+                                     Control::dirtMonster,     Control::spiritMonster,
+                                     Control::cleaningPicture, Control::stockedGoods};
 
 const UpkeepOrder& paintOrder() {
-    static const UpkeepOrder o{Field::td,
+    static const UpkeepOrder o{Field::signboardPaint,
                                "これ以上濃くならない",
                                "ペンキを買う資金がありません（５００G）",
-                               {{Control::tp, true}, {Control::bp, false}, {Control::sp, false}},
+                               {{Control::freshSignboard, true},
+                                {Control::exorcismPicture, false},
+                                {Control::cleaningPicture, false}},
                                {}};
     return o;
 }
 
 const UpkeepOrder& cleanOrder() {
-    static const UpkeepOrder o{Field::sd,
+    static const UpkeepOrder o{Field::cleanliness,
                                "汚れが見あたらない",
                                "十分な資金がありません（５００G）",
-                               {{Control::sp, true}},
-                               {{Control::tp, false}, {Control::bp, false}}};
+                               {{Control::cleaningPicture, true}},
+                               {{Control::freshSignboard, false}, {Control::exorcismPicture, false}}};
     return o;
 }
 
 const UpkeepOrder& exorciseOrder() {
-    static const UpkeepOrder o{Field::bd,
+    static const UpkeepOrder o{Field::spiritFree,
                                "悪霊の気配が全くしない",
                                "十分な資金がありません（５００G）",
-                               {{Control::tp, false}, {Control::bp, true}, {Control::sp, false}},
+                               {{Control::freshSignboard, false},
+                                {Control::exorcismPicture, true},
+                                {Control::cleaningPicture, false}},
                                {}};
     return o;
 }
@@ -63,10 +68,10 @@ void give(const UpkeepOrder& order, ShopState& s, World& w) {
         w.hide(c);
     if (s.valueOf(order.level) == fullLevel) {
         w.message(order.refusalFull);
-    } else if (s.valueOf(Field::kane) < price) {
+    } else if (s.valueOf(Field::funds) < price) {
         w.message(order.refusalNoMoney);
     } else {
-        s.set(Field::kane, s.valueOf(Field::kane) - price);
+        s.set(Field::funds, s.valueOf(Field::funds) - price);
         s.set(order.level, fullLevel);
         apply(w, order.onSuccess);
     }

@@ -33,8 +33,9 @@ struct BoardRow {
     std::string_view caption; // the caption label's name
 };
 constexpr BoardRow boardRows[] = {
-    {Field::tks, "Label2"}, {Field::kane, "Label1"}, {Field::sys, "Label5"}, {Field::rks, "Label4"},
-    {Field::sd, {}},        {Field::bd, {}},         {Field::td, {}},
+    {Field::day, "Label2"},       {Field::funds, "Label1"}, {Field::stock, "Label5"},
+    {Field::goodsSold, "Label4"}, {Field::cleanliness, {}}, {Field::spiritFree, {}},
+    {Field::signboardPaint, {}},
 };
 
 } // namespace

@@ -22,7 +22,7 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
     setObjectName(QStringLiteral("F1"));
     const WindowLayout& layout = shopWindowLayout();
     setFixedSize(twipsSize(layout.clientWidth, layout.clientHeight));
-    registry_.add(Control::F1, this);
+    registry_.add(Control::shopWindow, this);
     // The boxes open over the title while it shows, over the shop after it.
     if (!services.dialogs)
         ownDialogs_ = std::make_unique<QtDialogs>([this]() -> QWidget* {
@@ -46,12 +46,13 @@ ShopWindow::ShopWindow(GameServices& services) : services_(services) {
     if (QWindow* window = title_->windowHandle()) window->installEventFilter(this);
     // A title that is never painted (a window manager that keeps it unmapped) still gets its music.
     QTimer::singleShot(titlePaintWait, this, &ShopWindow::finishStartUp);
-    // One beat, which makes the music window; the mirror then copies the line whenever ot is read.
+    // One beat, which makes the music window; the mirror then copies the line whenever the status mirror is
+    // read.
     timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(1);
     timer1_.setSingleShot(true);
     connect(&timer1_, &QTimer::timeout, this, &ShopWindow::tick);
-    state_.freshenBeforeReading(Field::ot, [this] { mirror(); });
+    state_.freshenBeforeReading(Field::statusMirror, [this] { mirror(); });
 }
 
 void ShopWindow::finishStartUp() {
@@ -78,16 +79,18 @@ void ShopWindow::finishStartUp() {
     state_.addListener([this](Field f, const std::string& text) {
         const auto i = static_cast<std::size_t>(f);
         if (LiveLabel* live = fieldLiveLabels_[i])
-            live->setText(f == Field::ot && mirroring_ ? *mirroring_ : QString::fromStdString(text));
+            live->setText(f == Field::statusMirror && mirroring_ ? *mirroring_
+                                                                 : QString::fromStdString(text));
         else if (QLabel* label = fieldLabels_[i])
             showFieldText(*label, QString::fromStdString(text));
     });
 
     for (auto [c, widget] : controls_.byControl())
         registry_.add(c, widget);
-    makeKeyboardReady(*this, {control(Control::kahou), control(Control::hako)}, [this](QWidget& picture) {
-        if (auto c = controls_.controlOf(picture)) click(*c);
-    });
+    makeKeyboardReady(*this, {control(Control::heirloomSword), control(Control::opinionBox)},
+                      [this](QWidget& picture) {
+                          if (auto c = controls_.controlOf(picture)) click(*c);
+                      });
     timer1_.start();
 }
 
@@ -122,19 +125,19 @@ void ShopWindow::tick() {
     timer1_.stop();
     if (!music_) {
         music_ = std::make_unique<FrmMain>(state_, services_.commands, services_.clock);
-        registry_.add(Control::frmMain, music_.get());
+        registry_.add(Control::musicWindow, music_.get());
     }
     mirror();
 }
 
 void ShopWindow::mirror() {
     if (!music_) return;
-    // Only the mirror writes ot: it copies the line when the line has changed, in the UTF-8 the music window
-    // made beside it, and the ot label takes the line as it came.
+    // Only the mirror writes the status mirror field: it copies the line when the line has changed, in the
+    // UTF-8 the music window made beside it, and its label (ot) takes the line as it came.
     if (mirrored_ && *mirrored_ == music_->statusChanges()) return;
     mirrored_ = music_->statusChanges();
     mirroring_ = &music_->statusText();
-    state_.setText(Field::ot, music_->statusUtf8());
+    state_.setText(Field::statusMirror, music_->statusUtf8());
     mirroring_ = nullptr;
 }
 
@@ -146,7 +149,7 @@ void ShopWindow::click(Control c) {
 void ShopWindow::endProgram() {
     if (askingToEnd_) return;
     // After a trick the shop cannot be saved: there is nothing to ask.
-    const QWidget* save = control(Control::Command5);
+    const QWidget* save = control(Control::saveButton);
     const bool savable = save && !save->isHidden();
     askingToEnd_ = true;
     const bool ends = agreesToEnd(savable && savePoint_.unsaved(state_), *world_);

@@ -42,7 +42,7 @@ class ShopWindow : public QWidget {
     // order from the title or the first show of the shop, whichever comes first.
     void finishStartUp();
     // The beat of Timer1, once after the start-up: makes the music window, and copies its status line into
-    // ot, as every read of ot does after it.
+    // the status mirror, as every read of it does after it.
     void tick();
     // A click on a button or picture of this window.
     void click(Control c);
@@ -57,7 +57,7 @@ class ShopWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // ot <- the music window's status line as the clock has it now.
+    // The status mirror <- the music window's status line as the clock has it now.
     void mirror();
 
     GameServices& services_;
@@ -66,7 +66,7 @@ class ShopWindow : public QWidget {
     ControlRegistry registry_;
     WindowControls controls_;
     std::array<QLabel*, fieldCount> fieldLabels_{};        // the label of each field
-    std::array<LiveLabel*, fieldCount> fieldLiveLabels_{}; // or its live label: the status mirror's ot
+    std::array<LiveLabel*, fieldCount> fieldLiveLabels_{}; // or its live label: the status mirror's
     std::unique_ptr<Dialogs> ownDialogs_;                  // the game's boxes, when the services give none
     // The one world of the rules, whichever window starts them.
     std::unique_ptr<World> world_;
@@ -74,7 +74,7 @@ class ShopWindow : public QWidget {
     std::unique_ptr<FrmMain> music_;
     std::optional<std::uint64_t>
         mirrored_;                       // the music window's status changes, as the mirror last copied them
-    const QString* mirroring_ = nullptr; // the line being copied into ot
+    const QString* mirroring_ = nullptr; // the line being copied into the status mirror
     std::unique_ptr<TitleWindow> title_;
     QTimer timer1_;
     bool startedUp_ = false;

@@ -17,7 +17,7 @@ TitleWindow::TitleWindow(ShopState& state, World& world, GameServices& services,
     controls_ = buildLayout(*this, layout, [this](Control c) { click(c); });
     // The client area at its place; the frame stays resizable, so that the tricks button can be reached.
     setGeometry(QRect(twipsPoint(2610, 2850), twipsSize(layout.clientWidth, layout.clientHeight)));
-    registry.add(Control::f0, this);
+    registry.add(Control::titleWindow, this);
     for (auto [c, widget] : controls_.byControl())
         registry.add(c, widget);
     services.random.seed();

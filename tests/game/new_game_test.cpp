@@ -39,8 +39,8 @@ TEST_F(NewGame, MainTunePlaysFromTheTitleScreen) {
     EXPECT_EQ(game->commands().all(), started);
     // The shop mirrors the music window's status line into ot.
     EXPECT_TRUE(waitFor([&] {
-        return game->state().text(Field::ot).find("(ms)演奏中！(1回目)") != std::string::npos;
-    })) << game->state().text(Field::ot);
+        return game->state().text(Field::statusMirror).find("(ms)演奏中！(1回目)") != std::string::npos;
+    })) << game->state().text(Field::statusMirror);
 }
 
 TEST_F(NewGame, StartOpensTheShopAsItFirstLooks) {
@@ -49,12 +49,13 @@ TEST_F(NewGame, StartOpensTheShopAsItFirstLooks) {
     EXPECT_TRUE(game->musicServed());
     EXPECT_FALSE(game->music()->isVisible());
 
-    EXPECT_EQ(game->value(Field::tks), 1);
-    EXPECT_EQ(game->value(Field::itks), 0);
-    EXPECT_EQ(game->value(Field::sys), 1000);
-    EXPECT_EQ(game->value(Field::kane), 2000);
-    EXPECT_EQ(game->value(Field::nink), 0);
-    const double sd = game->value(Field::sd), td = game->value(Field::td), bd = game->value(Field::bd);
+    EXPECT_EQ(game->value(Field::day), 1);
+    EXPECT_EQ(game->value(Field::heirloom), 0);
+    EXPECT_EQ(game->value(Field::stock), 1000);
+    EXPECT_EQ(game->value(Field::funds), 2000);
+    EXPECT_EQ(game->value(Field::popularity), 0);
+    const double sd = game->value(Field::cleanliness), td = game->value(Field::signboardPaint),
+                 bd = game->value(Field::spiritFree);
     EXPECT_EQ(sd + td + bd, 100);
     EXPECT_TRUE(0 <= sd && sd <= 49 && 0 <= td && td <= 49) << sd << " " << td;
 
@@ -92,7 +93,7 @@ TEST_F(NewGame, EveryWayOutStopsTheMusicAndEndsTheProgram) {
         game->commands().sinceLastLook();
         way.leave(*game);
         EXPECT_EQ(game->quits(), 1);
-        EXPECT_EQ(game->state().text(Field::oh), "6");
+        EXPECT_EQ(game->state().text(Field::tuneRequest), "6");
         // The music window closes the device at its next tick, and again at each tick after.
         std::vector<MusicRecorder::Sent> after;
         ASSERT_TRUE(waitFor([&] {

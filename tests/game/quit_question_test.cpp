@@ -84,7 +84,7 @@ TEST_F(QuitQuestion, AskedOnlyWhenPlayThatCouldBeSavedIsNot) {
         {"a day's end, then the save button gone",
          [](RealGame& g) {
              g.pressOnShop("Command4");
-             g.shop().registry().find(Control::Command5)->hide();
+             g.shop().registry().find(Control::saveButton)->hide();
          },
          false},
     };
@@ -95,7 +95,7 @@ TEST_F(QuitQuestion, AskedOnlyWhenPlayThatCouldBeSavedIsNot) {
             c.play(*game);
             const auto asked = leave(*game, true);
             EXPECT_EQ(game->quits(), 1) << "はい, or no question, ends the program";
-            EXPECT_EQ(game->state().text(Field::oh), "6") << "and stops the music";
+            EXPECT_EQ(game->state().text(Field::tuneRequest), "6") << "and stops the music";
             EXPECT_EQ(asked, c.asks ? std::vector<std::string>{quitQuestion + "|ゲーム終了"}
                                     : std::vector<std::string>{})
                 << "asked once, or ended at once";
@@ -107,15 +107,15 @@ TEST_F(QuitQuestion, NoReturnsToTheGameAsItWas) {
         SCOPED_TRACE(way);
         auto game = newGame();
         game->pressOnShop("Command4");
-        const std::string day = game->state().text(Field::tks), funds = game->state().text(Field::kane);
+        const std::string day = game->state().text(Field::day), funds = game->state().text(Field::funds);
         EXPECT_EQ(leave(*game, false), std::vector<std::string>{quitQuestion + "|ゲーム終了"});
         EXPECT_EQ(game->quits(), 0);
         EXPECT_TRUE(game->shop().isVisible());
-        EXPECT_EQ(game->state().text(Field::tks), day);
-        EXPECT_EQ(game->state().text(Field::kane), funds);
-        EXPECT_NE(game->state().text(Field::oh), "6") << "the music goes on";
+        EXPECT_EQ(game->state().text(Field::day), day);
+        EXPECT_EQ(game->state().text(Field::funds), funds);
+        EXPECT_NE(game->state().text(Field::tuneRequest), "6") << "the music goes on";
         game->pressOnShop("Command6", [](const Box&) { return Reply::type("0"); });
-        EXPECT_EQ(game->value(Field::kane), std::stod(funds) - 500) << "the game takes orders again";
+        EXPECT_EQ(game->value(Field::funds), std::stod(funds) - 500) << "the game takes orders again";
         EXPECT_EQ(leave(*game, true).size(), 1u) << "and asks again at the next try";
         EXPECT_EQ(game->quits(), 1);
     }

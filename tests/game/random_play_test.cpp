@@ -59,9 +59,10 @@ const std::vector<std::string> titleButtons{"Command2", "Command1", "Command5",
 const std::vector<std::string> shopControls{"Command1", "Command2", "Command3", "Command4", "Command5",
                                             "Command6", "toks",     "kahok",    "kahou",    "hako"};
 // Every field a rule reads or writes; ot mirrors the music's status line and kuk is never used.
-const Field numberFields[] = {Field::tks, Field::kane, Field::sys,  Field::rks,  Field::sd,
-                              Field::bd,  Field::td,   Field::nink, Field::itks, Field::nisy,
-                              Field::oh,  Field::kbk,  Field::kbkk};
+const Field numberFields[] = {
+    Field::day,         Field::funds,          Field::stock,       Field::goodsSold, Field::cleanliness,
+    Field::spiritFree,  Field::signboardPaint, Field::popularity,  Field::heirloom,  Field::flavourInDemand,
+    Field::tuneRequest, Field::latestDraw,     Field::hintCycleDay};
 
 std::uint64_t seedToUse() {
     const char* given = std::getenv("PANTRINO_RANDOM_SEED");
@@ -167,7 +168,7 @@ TEST_F(RandomPlay, EveryFieldStaysANumberAndTheGameStillAnswers) {
                                                 << player.recent();
     }
     std::printf("random play: %d events, %d boxes, day %s, funds %s G\n", events, boxes,
-                game->state().text(Field::tks).c_str(), game->state().text(Field::kane).c_str());
+                game->state().text(Field::day).c_str(), game->state().text(Field::funds).c_str());
 
     // The game still answers: the shop opens if it is not up, two exorcisms in a row are refused the second
     // time, and the music window still ticks.
@@ -179,9 +180,9 @@ TEST_F(RandomPlay, EveryFieldStaysANumberAndTheGameStillAnswers) {
     EXPECT_TRUE(second == std::vector<std::string>{"悪霊の気配が全くしない"} ||
                 second == std::vector<std::string>{"十分な資金がありません（５００G）"})
         << "a second 悪霊退治 is refused; seed " << seed;
-    const std::string status = game->state().text(Field::ot);
+    const std::string status = game->state().text(Field::statusMirror);
     EXPECT_TRUE(waitFor([&] {
-        return game->state().text(Field::ot) != status || game->music()->music().playing == 0;
+        return game->state().text(Field::statusMirror) != status || game->music()->music().playing == 0;
     })) << "the music window's status line goes on";
     EXPECT_EQ(said(game->pressOnShop("Command7")), std::vector<std::string>{});
     EXPECT_EQ(game->quits(), 1);

@@ -57,7 +57,7 @@ std::vector<Box> RealGame::pressOnShop(std::string_view name, BoxPlayer::Answere
 
 bool RealGame::musicServed() {
     return waitFor([this] {
-        const std::string& oh = state().text(Field::oh);
+        const std::string& oh = state().text(Field::tuneRequest);
         return music() && oh != "1" && oh != "2" && oh != "3" && !music()->isVisible();
     });
 }

@@ -46,8 +46,8 @@ TEST_F(SaveAndContinue, SavedShopContinuesInTheNextRun) {
             return m.size() > 1 ? m[1].str() : std::string();
         };
         EXPECT_EQ(levels(saved), levels(first));
-        EXPECT_EQ(levels(saved),
-                  "\"" + game->state().text(Field::bd) + "\",\"" + game->state().text(Field::td) + "\"");
+        EXPECT_EQ(levels(saved), "\"" + game->state().text(Field::spiritFree) + "\",\"" +
+                                     game->state().text(Field::signboardPaint) + "\"");
         save(*game, false);
         EXPECT_EQ(readBytes(saveFile()), saved) << "いいえ leaves the save as it was";
         EXPECT_EQ(said(game->pressOnShop("Command7")), std::vector<std::string>{});
@@ -64,7 +64,8 @@ TEST_F(SaveAndContinue, SavedShopContinuesInTheNextRun) {
     EXPECT_EQ(game->labelText("kane"), "1500");
     EXPECT_EQ(game->labelText("sys"), "1000");
     EXPECT_EQ(game->labelText("rks"), "0");
-    EXPECT_EQ(game->state().text(Field::nink), "0") << "the saved popularity, not the chosen difficulty";
+    EXPECT_EQ(game->state().text(Field::popularity), "0")
+        << "the saved popularity, not the chosen difficulty";
     EXPECT_TRUE(game->seen("kahou")) << "the sword is still on the wall";
     for (const char* hidden : {"toks", "kahok"}) {
         const QWidget* widget = game->onShop(hidden);

@@ -62,13 +62,14 @@ void stockByCount(RealGame& game, int count) {
 
 // A modest keeper: restores a level that ran low and restocks, while the money lasts.
 void keepShop(RealGame& game) {
-    for (auto [order, level] :
-         {std::pair{"Command3", Field::bd}, {"Command2", Field::sd}, {"Command1", Field::td}})
-        if (game.value(level) < 40 && game.value(Field::kane) >= 3000) {
+    for (auto [order, level] : {std::pair{"Command3", Field::spiritFree},
+                                {"Command2", Field::cleanliness},
+                                {"Command1", Field::signboardPaint}})
+        if (game.value(level) < 40 && game.value(Field::funds) >= 3000) {
             EXPECT_EQ(said(game.pressOnShop(order)), Texts{})
                 << order << " restores its level without a message";
         }
-    if (game.value(Field::sys) < 300 && game.value(Field::kane) >= 6000) stockByCount(game, 500);
+    if (game.value(Field::stock) < 300 && game.value(Field::funds) >= 6000) stockByCount(game, 500);
 }
 
 Texts endDay(RealGame& game) {
@@ -97,59 +98,59 @@ TEST_F(Story, FromTheNewGameThroughTheForcedSaleToTheFlavourInDemand) {
                   Texts{"難易度を変更しました、ちなみに始めからでないと無効です"});
         EXPECT_EQ(said(game->pressOnTitle("Command2")), Texts{});
         EXPECT_EQ(said(game->pressOnShop("kahou")), Texts{"家宝の剣はキラキラと輝き店を守っている"});
-        EXPECT_EQ(game->value(Field::nink), 0);
-        EXPECT_EQ(game->value(Field::kane), 2000);
+        EXPECT_EQ(game->value(Field::popularity), 0);
+        EXPECT_EQ(game->value(Field::funds), 2000);
 
         stockByCount(*game, 200);
         EXPECT_EQ(eventFrameShows(*game), "syoh") << "the event frame shows the goods just stocked";
-        EXPECT_EQ(game->value(Field::sys), 1200);
-        EXPECT_EQ(game->value(Field::kane), 500) << "200 goods cost 1000 G and the carriage 500 G";
+        EXPECT_EQ(game->value(Field::stock), 1200);
+        EXPECT_EQ(game->value(Field::funds), 500) << "200 goods cost 1000 G and the carriage 500 G";
 
         // Without cleaning or restocking the funds run out: the rough merchant takes the sword.
         Texts texts;
         for (int day = 0; day < 30; ++day) {
-            const double before = game->value(Field::tks);
+            const double before = game->value(Field::day);
             texts = endDay(*game);
             if (containsRun(texts, {forcedSale[0]})) break;
-            ASSERT_GE(game->value(Field::kane), 0) << "the sword stays while the funds are not below 0";
-            ASSERT_EQ(game->value(Field::itks), 0);
-            ASSERT_EQ(game->value(Field::tks), before + 1);
+            ASSERT_GE(game->value(Field::funds), 0) << "the sword stays while the funds are not below 0";
+            ASSERT_EQ(game->value(Field::heirloom), 0);
+            ASSERT_EQ(game->value(Field::day), before + 1);
         }
         ASSERT_TRUE(containsRun(texts, forcedSale)) << "the rough merchant's four messages come in order";
         EXPECT_EQ(Texts(texts.end() - 4, texts.end()), forcedSale)
             << "nothing follows the forced sale that day";
-        EXPECT_EQ(game->value(Field::tks), 1);
-        EXPECT_EQ(game->value(Field::itks), 1);
-        EXPECT_TRUE(0 < game->value(Field::kane) && game->value(Field::kane) < 20000)
-            << game->value(Field::kane);
+        EXPECT_EQ(game->value(Field::day), 1);
+        EXPECT_EQ(game->value(Field::heirloom), 1);
+        EXPECT_TRUE(0 < game->value(Field::funds) && game->value(Field::funds) < 20000)
+            << game->value(Field::funds);
         EXPECT_FALSE(game->onShop("kahou")->isVisible()) << "the sword is gone from the wall";
         EXPECT_EQ(layoutProblems(*game), "") << "its brackets stay on the wall";
         expectTuneStarted(*game, "sinden.mid");
 
         texts = endDay(*game);
-        EXPECT_EQ(game->value(Field::tks), 2);
+        EXPECT_EQ(game->value(Field::day), 2);
         EXPECT_FALSE(containsRun(texts, kindMerchant)) << "day 2 after the sale is quiet";
         keepShop(*game);
         texts = endDay(*game);
-        EXPECT_EQ(game->value(Field::tks), 3);
+        EXPECT_EQ(game->value(Field::day), 3);
         EXPECT_TRUE(containsRun(texts, kindMerchant)) << "day 3 brings the kind merchant's advice";
         expectTuneStarted(*game, "01NATSUNOKOMACHI.mid");
         EXPECT_FALSE(game->onShop("hako")->isVisible()) << "no opinion box before day 4";
 
         keepShop(*game);
         endDay(*game);
-        EXPECT_EQ(game->value(Field::tks), 4);
+        EXPECT_EQ(game->value(Field::day), 4);
         EXPECT_TRUE(game->seen("hako")) << "from day 4 the opinion box stands below the sword";
         EXPECT_EQ(said(game->pressOnShop("hako")), Texts{"まだ何も入っていないようだ"});
 
         // Customers speak every day now; on day 15, then each week, one of them names a flavour.
         std::string hint;
         while (hint.empty()) {
-            ASSERT_LT(game->value(Field::tks), 36) << "no flavour was named by day 36";
+            ASSERT_LT(game->value(Field::day), 36) << "no flavour was named by day 36";
             keepShop(*game);
             for (const std::string& text : endDay(*game))
                 if (auto it = hints.find(text); it != hints.end()) hint = it->second;
-            const double day = game->value(Field::tks);
+            const double day = game->value(Field::day);
             if (!hint.empty()) {
                 EXPECT_TRUE(day >= 15 && int(day - 15) % 7 == 0) << "a flavour named on day " << day;
             }
@@ -157,7 +158,7 @@ TEST_F(Story, FromTheNewGameThroughTheForcedSaleToTheFlavourInDemand) {
                 << "day " << day << ": 特殊仕入れ is on the panel from day 15 on";
         }
 
-        const double kane = game->value(Field::kane), nink = game->value(Field::nink);
+        const double kane = game->value(Field::funds), nink = game->value(Field::popularity);
         ASSERT_GT(kane, 1000) << "enough for the special stocking";
         const auto boxes = game->pressOnShop("toks", [&](const Box& box) {
             return box.kind == Box::Kind::input ? Reply::type(hint) : Reply::ok();
@@ -165,8 +166,8 @@ TEST_F(Story, FromTheNewGameThroughTheForcedSaleToTheFlavourInDemand) {
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_EQ(boxes[0].filled, "味") << "特殊仕入れ asks for a flavour, 味 filled in";
         EXPECT_EQ(boxes[1].text, "人気が出て完売した") << "the flavour in demand sells out";
-        EXPECT_EQ(game->value(Field::kane), kane + 200) << "it costs 1000 G and brings 1200 G";
-        EXPECT_EQ(game->value(Field::nink), nink + 30);
+        EXPECT_EQ(game->value(Field::funds), kane + 200) << "it costs 1000 G and brings 1200 G";
+        EXPECT_EQ(game->value(Field::popularity), nink + 30);
 
         EXPECT_EQ(game->pressOnShop("Command5").size(), 1u);
         saved = readBytes(saveFile());
@@ -176,11 +177,12 @@ TEST_F(Story, FromTheNewGameThroughTheForcedSaleToTheFlavourInDemand) {
 
     auto game = startGame(8);
     EXPECT_EQ(said(game->pressOnTitle("Command1")), Texts{}) << "続きから shows no message";
-    for (auto [field, at] : {std::pair{Field::tks, 0}, {Field::itks, 1}, {Field::sys, 2}, {Field::kane, 6}})
+    for (auto [field, at] :
+         {std::pair{Field::day, 0}, {Field::heirloom, 1}, {Field::stock, 2}, {Field::funds, 6}})
         EXPECT_EQ(game->state().text(field), savedItem(saved, at)) << fieldName(field);
-    EXPECT_EQ(game->labelText("tks"), game->state().text(Field::tks));
-    EXPECT_EQ(game->labelText("kane"), game->state().text(Field::kane));
-    EXPECT_EQ(game->labelText("sys"), game->state().text(Field::sys));
+    EXPECT_EQ(game->labelText("tks"), game->state().text(Field::day));
+    EXPECT_EQ(game->labelText("kane"), game->state().text(Field::funds));
+    EXPECT_EQ(game->labelText("sys"), game->state().text(Field::stock));
     EXPECT_EQ(game->labelText("rks"), "0") << "the continued board shows 0 sold";
     EXPECT_FALSE(game->onShop("kahou")->isVisible()) << "the sword stays sold";
     EXPECT_EQ(layoutProblems(*game), "") << "its brackets on the wall";

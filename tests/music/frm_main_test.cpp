@@ -77,7 +77,7 @@ class MusicWindow : public ::testing::Test {
     }
     // What requestTune does through the world.
     void request(TuneCode code) {
-        state.set(Field::oh, static_cast<int>(code));
+        state.set(Field::tuneRequest, static_cast<int>(code));
         window->show();
     }
     // Runs the main tune up to its restart, so that playCount is 2.
@@ -176,12 +176,12 @@ TEST_F(MusicWindow, ServesEachRequestOnItsNextTick) {
         if (c.requested)
             request(c.code);
         else
-            state.set(Field::oh, static_cast<int>(c.code));
+            state.set(Field::tuneRequest, static_cast<int>(c.code));
         EXPECT_EQ(window->isVisible(), c.requested);
 
         tickAfter(40);
         EXPECT_EQ(commands.take(), c.sent);
-        EXPECT_TRUE(state.tuneRequested(c.ohAfter)) << state.text(Field::oh);
+        EXPECT_TRUE(state.tuneRequested(c.ohAfter)) << state.text(Field::tuneRequest);
         EXPECT_EQ(window->isVisible(), c.visibleAfter);
         EXPECT_EQ(window->music().playCount, c.playCountAfter);
         EXPECT_EQ(window->music().playing, c.playingAfter);
@@ -199,7 +199,7 @@ TEST_F(MusicWindow, StopRequestStaysInOhAndKeepsTheMusicClosed) {
     commands.take();
     tickAfter(10);
     EXPECT_EQ(commands.take(), Commands{close});
-    EXPECT_TRUE(state.tuneRequested(TuneCode::stop)) << state.text(Field::oh);
+    EXPECT_TRUE(state.tuneRequested(TuneCode::stop)) << state.text(Field::tuneRequest);
     EXPECT_EQ(window->music().startTick, 0);
     EXPECT_EQ(window->music().nowTick, 0);
 }

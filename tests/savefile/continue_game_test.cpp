@@ -29,8 +29,9 @@ std::array<std::string, fieldCount> allTexts(const ShopState& s) {
 }
 
 // The order of the line.
-constexpr std::array<Field, 8> saved{Field::tks, Field::itks, Field::sys,  Field::sd,
-                                     Field::bd,  Field::td,   Field::kane, Field::nink};
+constexpr std::array<Field, 8> saved{Field::day,         Field::heirloom,   Field::stock,
+                                     Field::cleanliness, Field::spiritFree, Field::signboardPaint,
+                                     Field::funds,       Field::popularity};
 
 Texts savedTexts(const ShopState& s) {
     Texts texts;
@@ -180,8 +181,8 @@ TEST(ContinueGame, OpensTheShopWithTheSwordHiddenOnlyWhenSold) {
                 EXPECT_EQ(state.text(info.field), fresh.text(info.field)) << info.name;
             }
         }
-        EXPECT_EQ(state.text(Field::rks), "0");
-        EXPECT_EQ(state.text(Field::nisy), "0");
+        EXPECT_EQ(state.text(Field::goodsSold), "0");
+        EXPECT_EQ(state.text(Field::flavourInDemand), "0");
     }
 }
 
@@ -192,9 +193,9 @@ TEST(ContinueGame, SavedPopularityReplacesTheChosenDifficulty) {
     ShopState state;
     ScriptedWorld world;
     chooseDifficulty(state, world, Difficulty::easy);
-    ASSERT_EQ(state.text(Field::nink), "100");
+    ASSERT_EQ(state.text(Field::popularity), "100");
     ASSERT_TRUE(continueGame(state, world, file));
-    EXPECT_EQ(state.text(Field::nink), "-50");
+    EXPECT_EQ(state.text(Field::popularity), "-50");
 }
 
 } // namespace

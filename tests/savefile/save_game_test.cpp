@@ -51,19 +51,22 @@ TEST(SaveGame, WritesTheEightFieldsAsOneQuotedLineIntoANewFolder) {
     };
     const Case cases[] = {
         {"a new game before its first day's end",
-         {{Field::sd, "12"}, {Field::bd, "45"}, {Field::td, "43"}, {Field::nink, "-50"}},
+         {{Field::cleanliness, "12"},
+          {Field::spiritFree, "45"},
+          {Field::signboardPaint, "43"},
+          {Field::popularity, "-50"}},
          "\"1\",\"0\",\"1000\",\"12\",\"45\",\"43\",\"2000\",\"-50\"\r\n"},
         {"negative, fractional and large texts as they are",
-         {{Field::tks, "40"},
-          {Field::itks, "1"},
-          {Field::sys, "-20"},
-          {Field::sd, "-49.5"},
-          {Field::bd, "0"},
-          {Field::td, "100"},
-          {Field::kane, "-950"},
-          {Field::nink, "1e+20"},
-          {Field::rks, "700"},
-          {Field::nisy, "3"}},
+         {{Field::day, "40"},
+          {Field::heirloom, "1"},
+          {Field::stock, "-20"},
+          {Field::cleanliness, "-49.5"},
+          {Field::spiritFree, "0"},
+          {Field::signboardPaint, "100"},
+          {Field::funds, "-950"},
+          {Field::popularity, "1e+20"},
+          {Field::goodsSold, "700"},
+          {Field::flavourInDemand, "3"}},
          "\"40\",\"1\",\"-20\",\"-49.5\",\"0\",\"100\",\"-950\",\"1e+20\"\r\n"},
     };
     for (const auto& c : cases) {
@@ -105,7 +108,7 @@ TEST(SaveGame, SavingTwiceLeavesOneLine) {
     ShopState state;
     ScriptedWorld world;
     saveWithYes(state, saveIn(folder.path()), world);
-    state.setText(Field::kane, "2500");
+    state.setText(Field::funds, "2500");
     saveWithYes(state, saveIn(folder.path()), world);
     EXPECT_EQ(testing::readBytes(saveIn(folder.path())),
               "\"1\",\"0\",\"1000\",\"0\",\"0\",\"0\",\"2500\",\"0\"\r\n");
@@ -115,14 +118,14 @@ TEST(SaveGame, SavingTwiceLeavesOneLine) {
 TEST(SaveGame, ASavedShopContinuesAsItWas) {
     TempFolder folder;
     ShopState saved;
-    testing::setFields(saved, {{Field::tks, "17"},
-                               {Field::itks, "2"},
-                               {Field::sys, "-3.25"},
-                               {Field::sd, "100"},
-                               {Field::bd, "-50"},
-                               {Field::td, "7"},
-                               {Field::kane, "-1.7976931348623157e+308"},
-                               {Field::nink, "4e-300"}});
+    testing::setFields(saved, {{Field::day, "17"},
+                               {Field::heirloom, "2"},
+                               {Field::stock, "-3.25"},
+                               {Field::cleanliness, "100"},
+                               {Field::spiritFree, "-50"},
+                               {Field::signboardPaint, "7"},
+                               {Field::funds, "-1.7976931348623157e+308"},
+                               {Field::popularity, "4e-300"}});
     ScriptedWorld world;
     saveWithYes(saved, saveIn(folder.path()), world);
     ShopState continued;
@@ -137,7 +140,7 @@ TEST(SaveGame, SavesAndContinuesInADataFolderWhosePathIsNotUtf8) {
     const std::string latin1 = (folder.path() / "caf\xE9").string();
     const fs::path file = saveFilePathFor(latin1.c_str(), "/nonexistent");
     ShopState saved;
-    saved.setText(Field::kane, "4321");
+    saved.setText(Field::funds, "4321");
     ScriptedWorld world;
     saveWithYes(saved, file, world);
     EXPECT_EQ(world.seen, std::vector<std::string>{ask});
@@ -146,7 +149,7 @@ TEST(SaveGame, SavesAndContinuesInADataFolderWhosePathIsNotUtf8) {
     EXPECT_EQ(testing::readBytes(file), "\"1\",\"0\",\"1000\",\"0\",\"0\",\"0\",\"4321\",\"0\"\r\n");
     ShopState continued;
     ASSERT_TRUE(continueGame(continued, world, file));
-    EXPECT_EQ(continued.text(Field::kane), "4321");
+    EXPECT_EQ(continued.text(Field::funds), "4321");
 }
 
 // Sets a file's last change an hour and a minute back: as old as a save that died, never one under way.
@@ -238,7 +241,7 @@ TEST(SaveGame, KeepsTheFilesBesideALinksTarget) {
     fs::create_symlink(docs / "notes.txt", file);
 
     ShopState state;
-    state.setText(Field::kane, "777");
+    state.setText(Field::funds, "777");
     ScriptedWorld world;
     saveWithYes(state, file, world);
     EXPECT_EQ(world.seen, std::vector<std::string>{ask});
@@ -343,7 +346,7 @@ TEST(SaveGame, ReplacesTheSaveThatIsThereAsItIs) {
         const fs::path holder = c.place(file);
         const bool isLink = fs::is_symlink(file);
         ShopState state;
-        state.setText(Field::kane, "777");
+        state.setText(Field::funds, "777");
         ScriptedWorld world;
         {
             AsNobody nobody(file);
@@ -462,7 +465,7 @@ TEST_P(SaveFailure, IsToldAndKeepsTheOldSaveByteForByte) {
     const bool oldSaveThere = fs::is_regular_file(file);
     const auto namesBefore = testing::namesIn(file.parent_path());
     ShopState state;
-    state.setText(Field::kane, "123456");
+    state.setText(Field::funds, "123456");
     ScriptedWorld world;
     {
         const auto fault = GetParam().make(file);

@@ -8,13 +8,13 @@ namespace {
 TEST(SavePoint, UnsavedOnceASavedFieldMovesFromTheMark) {
     ShopState state;
     SavePoint point;
-    state.set(Field::kane, 1500);
+    state.set(Field::funds, 1500);
     EXPECT_FALSE(point.unsaved(state)) << "before any game there is nothing to lose";
     point.mark(state);
     EXPECT_FALSE(point.unsaved(state));
     // The fields the save does not keep lose nothing.
-    state.set(Field::rks, 40);
-    state.set(Field::nisy, 3);
+    state.set(Field::goodsSold, 40);
+    state.set(Field::flavourInDemand, 3);
     EXPECT_FALSE(point.unsaved(state));
     for (Field saved : savedFields) {
         SCOPED_TRACE(fieldName(saved));
@@ -24,7 +24,7 @@ TEST(SavePoint, UnsavedOnceASavedFieldMovesFromTheMark) {
         state.setText(saved, was);
         EXPECT_FALSE(point.unsaved(state)) << "back as it was marked";
     }
-    state.set(Field::tks, 2);
+    state.set(Field::day, 2);
     point.mark(state);
     EXPECT_FALSE(point.unsaved(state)) << "a new mark makes the day safe";
 }

@@ -106,7 +106,10 @@ TEST(CustomerVoicesTest, EachVoiceByItsDraws) {
         SCOPED_TRACE(c.what);
         ShopState state;
         ScriptedWorld world;
-        setFields(state, {{Field::sys, c.sys}, {Field::sd, c.sd}, {Field::td, c.td}, {Field::bd, c.bd}});
+        setFields(state, {{Field::stock, c.sys},
+                          {Field::cleanliness, c.sd},
+                          {Field::signboardPaint, c.td},
+                          {Field::spiritFree, c.bd}});
         deal(world, c.draws);
         customerVoices(state, world);
 
@@ -116,7 +119,7 @@ TEST(CustomerVoicesTest, EachVoiceByItsDraws) {
         EXPECT_EQ(world.seen, expected);
         // Skipped voices draw nothing, and every draw passes through kbk.
         EXPECT_TRUE(world.draws.empty());
-        EXPECT_EQ(state.text(Field::kbk), std::to_string(c.draws.back().first));
+        EXPECT_EQ(state.text(Field::latestDraw), std::to_string(c.draws.back().first));
     }
 }
 
@@ -159,7 +162,7 @@ TEST(WeeklyFlavourHintTest, CycleAndBands) {
         SCOPED_TRACE(std::string("day ") + c.tks + ", draw " + std::to_string(c.draw));
         ShopState state;
         ScriptedWorld world;
-        setFields(state, {{Field::tks, c.tks}, {Field::nisy, c.nisy}});
+        setFields(state, {{Field::day, c.tks}, {Field::flavourInDemand, c.nisy}});
         if (c.draw >= 0) world.drawInt(c.draw, 100);
         weeklyFlavourHint(state, world);
 
@@ -168,10 +171,10 @@ TEST(WeeklyFlavourHintTest, CycleAndBands) {
         if (c.hint) expected.push_back(std::string("message: ") + c.hint);
         EXPECT_EQ(world.seen, expected);
         EXPECT_TRUE(world.draws.empty());
-        EXPECT_EQ(state.text(Field::nisy), c.nisyAfter);
-        EXPECT_EQ(state.text(Field::kbkk), c.kbkk);
+        EXPECT_EQ(state.text(Field::flavourInDemand), c.nisyAfter);
+        EXPECT_EQ(state.text(Field::hintCycleDay), c.kbkk);
         if (c.draw >= 0) {
-            EXPECT_EQ(state.text(Field::kbk), std::to_string(c.draw));
+            EXPECT_EQ(state.text(Field::latestDraw), std::to_string(c.draw));
         }
     }
 }

@@ -25,17 +25,17 @@ struct DayEndTest : ::testing::Test {
 };
 
 TEST_F(DayEndTest, FirstDayOfANewGame) {
-    setFields(state, {{Field::sd, "30"}, {Field::td, "20"}, {Field::bd, "50"}});
+    setFields(state, {{Field::cleanliness, "30"}, {Field::signboardPaint, "20"}, {Field::spiritFree, "50"}});
     endDayWith(5, 7);
     // sd 30-5, td 20-7, bd 50+5+7-40; sold 25+13+22-100 < 1.
-    EXPECT_EQ(state.text(Field::tks), "2");
-    EXPECT_EQ(state.text(Field::sd), "25");
-    EXPECT_EQ(state.text(Field::td), "13");
-    EXPECT_EQ(state.text(Field::bd), "22");
-    EXPECT_EQ(state.text(Field::rks), "0");
-    EXPECT_EQ(state.text(Field::kane), "1950");
-    EXPECT_EQ(state.text(Field::sys), "1000");
-    EXPECT_EQ(state.text(Field::kbk), "7");
+    EXPECT_EQ(state.text(Field::day), "2");
+    EXPECT_EQ(state.text(Field::cleanliness), "25");
+    EXPECT_EQ(state.text(Field::signboardPaint), "13");
+    EXPECT_EQ(state.text(Field::spiritFree), "22");
+    EXPECT_EQ(state.text(Field::goodsSold), "0");
+    EXPECT_EQ(state.text(Field::funds), "1950");
+    EXPECT_EQ(state.text(Field::stock), "1000");
+    EXPECT_EQ(state.text(Field::latestDraw), "7");
     EXPECT_TRUE(world.seen.empty());
 }
 
@@ -44,9 +44,9 @@ TEST_F(DayEndTest, PopularityDecaysOnlyWhenAboveZero) {
         {"0", "0"}, {"-3", "-3"}, {"0.5", "-0.5"}, {"10", "9"}};
     for (auto [before, after] : cases) {
         state = ShopState();
-        state.setText(Field::nink, before);
+        state.setText(Field::popularity, before);
         endDayWith(0, 0);
-        EXPECT_EQ(state.text(Field::nink), after) << before;
+        EXPECT_EQ(state.text(Field::popularity), after) << before;
     }
 }
 
@@ -85,28 +85,28 @@ TEST_F(DayEndTest, NeglectPenaltiesFireBelowMinusFifty) {
         SCOPED_TRACE(std::string("sd ") + c.sd + ", td " + c.td + ", bd " + c.bd);
         state = ShopState();
         world = ScriptedWorld();
-        setFields(state, {{Field::sd, c.sd},
-                          {Field::td, c.td},
-                          {Field::bd, c.bd},
-                          {Field::itks, "1"},
-                          {Field::nink, "-1000"}});
+        setFields(state, {{Field::cleanliness, c.sd},
+                          {Field::signboardPaint, c.td},
+                          {Field::spiritFree, c.bd},
+                          {Field::heirloom, "1"},
+                          {Field::popularity, "-1000"}});
         endDayWith(c.r1, c.r2);
         EXPECT_EQ(world.seen, c.seen) << c.sd << " " << c.td << " " << c.bd;
-        EXPECT_EQ(state.text(Field::sd), c.sdAfter);
-        EXPECT_EQ(state.text(Field::td), c.tdAfter);
-        EXPECT_EQ(state.text(Field::bd), c.bdAfter);
+        EXPECT_EQ(state.text(Field::cleanliness), c.sdAfter);
+        EXPECT_EQ(state.text(Field::signboardPaint), c.tdAfter);
+        EXPECT_EQ(state.text(Field::spiritFree), c.bdAfter);
         // No sales at this popularity: only the charges move the funds.
-        EXPECT_EQ(state.text(Field::kane), c.kane);
+        EXPECT_EQ(state.text(Field::funds), c.kane);
     }
 }
 
 TEST_F(DayEndTest, PenaltyFundsAreChargedBeforeTheirMessage) {
-    setFields(state, {{Field::sd, "-60"}, {Field::itks, "1"}});
+    setFields(state, {{Field::cleanliness, "-60"}, {Field::heirloom, "1"}});
     struct Probe : ScriptedWorld {
         ShopState* s = nullptr;
         std::string kaneAtMessage;
         void message(std::string_view t) override {
-            kaneAtMessage = s->text(Field::kane);
+            kaneAtMessage = s->text(Field::funds);
             ScriptedWorld::message(t);
         }
     } probe;
@@ -117,11 +117,12 @@ TEST_F(DayEndTest, PenaltyFundsAreChargedBeforeTheirMessage) {
 }
 
 TEST_F(DayEndTest, LevelsAreCappedAtOneHundred) {
-    setFields(state, {{Field::sd, "150"}, {Field::td, "120"}, {Field::bd, "130"}});
+    setFields(state,
+              {{Field::cleanliness, "150"}, {Field::signboardPaint, "120"}, {Field::spiritFree, "130"}});
     endDayWith(19, 19);
-    EXPECT_EQ(state.text(Field::sd), "100");
-    EXPECT_EQ(state.text(Field::td), "100");
-    EXPECT_EQ(state.text(Field::bd), "100");
+    EXPECT_EQ(state.text(Field::cleanliness), "100");
+    EXPECT_EQ(state.text(Field::signboardPaint), "100");
+    EXPECT_EQ(state.text(Field::spiritFree), "100");
 }
 
 TEST_F(DayEndTest, GoodsSoldAndIncome) {
@@ -150,36 +151,36 @@ TEST_F(DayEndTest, GoodsSoldAndIncome) {
         SCOPED_TRACE(std::string("itks ") + c.itks + ", sys " + c.sys + ", nink " + c.nink);
         state = ShopState();
         world = ScriptedWorld();
-        setFields(state, {{Field::sd, "60"},
-                          {Field::td, "60"},
-                          {Field::bd, "100"},
-                          {Field::itks, c.itks},
-                          {Field::sys, c.sys},
-                          {Field::nink, c.nink}});
+        setFields(state, {{Field::cleanliness, "60"},
+                          {Field::signboardPaint, "60"},
+                          {Field::spiritFree, "100"},
+                          {Field::heirloom, c.itks},
+                          {Field::stock, c.sys},
+                          {Field::popularity, c.nink}});
         endDayWith(0, 0);
-        EXPECT_EQ(state.text(Field::rks), c.rks);
-        EXPECT_EQ(state.text(Field::kane), c.kane);
-        EXPECT_EQ(state.text(Field::sys), c.sysAfter);
-        EXPECT_EQ(state.text(Field::nink), c.ninkAfter);
+        EXPECT_EQ(state.text(Field::goodsSold), c.rks);
+        EXPECT_EQ(state.text(Field::funds), c.kane);
+        EXPECT_EQ(state.text(Field::stock), c.sysAfter);
+        EXPECT_EQ(state.text(Field::popularity), c.ninkAfter);
         EXPECT_EQ(world.messages(),
                   c.outOfStockMessage ? std::vector<std::string>{outOfStock} : std::vector<std::string>{});
     }
 }
 
 TEST_F(DayEndTest, NegativeStockBringsTheOutOfStockDayAfter) {
-    setFields(state, {{Field::sd, "60"},
-                      {Field::td, "60"},
-                      {Field::bd, "100"},
-                      {Field::itks, "2"},
-                      {Field::sys, "5"},
-                      {Field::nink, "-60"}});
+    setFields(state, {{Field::cleanliness, "60"},
+                      {Field::signboardPaint, "60"},
+                      {Field::spiritFree, "100"},
+                      {Field::heirloom, "2"},
+                      {Field::stock, "5"},
+                      {Field::popularity, "-60"}});
     endDayWith(0, 0);
-    EXPECT_EQ(state.text(Field::kane), "2670");
-    EXPECT_EQ(state.text(Field::sys), "-115");
+    EXPECT_EQ(state.text(Field::funds), "2670");
+    EXPECT_EQ(state.text(Field::stock), "-115");
     endDayWith(0, 0);
-    EXPECT_EQ(state.text(Field::sys), "0");
-    EXPECT_EQ(state.text(Field::nink), "-100");
-    EXPECT_EQ(state.text(Field::kane), "2620");
+    EXPECT_EQ(state.text(Field::stock), "0");
+    EXPECT_EQ(state.text(Field::popularity), "-100");
+    EXPECT_EQ(state.text(Field::funds), "2620");
     EXPECT_EQ(world.messages(), std::vector<std::string>{outOfStock});
 }
 
@@ -189,9 +190,10 @@ TEST_F(DayEndTest, BuyBackButtonAppearsPastFiftyThousand) {
         SCOPED_TRACE(std::string("kane ") + kane);
         state = ShopState();
         world = ScriptedWorld();
-        setFields(state, {{Field::kane, kane}, {Field::itks, "2"}, {Field::sys, "0"}, {Field::tks, "1"}});
+        setFields(state,
+                  {{Field::funds, kane}, {Field::heirloom, "2"}, {Field::stock, "0"}, {Field::day, "1"}});
         endDayWith(0, 0);
-        EXPECT_EQ(world.isVisible(Control::kahok), shown);
+        EXPECT_EQ(world.isVisible(Control::buyHeirloomButton), shown);
         if (shown) {
             EXPECT_EQ(world.seen.front(), "show kahok");
         }

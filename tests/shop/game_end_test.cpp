@@ -12,7 +12,7 @@ TEST(GameEnd, AsksForTheStop) {
     ShopState state;
     ScriptedWorld world;
     endGame(state, world);
-    EXPECT_EQ(state.text(Field::oh), "6");
+    EXPECT_EQ(state.text(Field::tuneRequest), "6");
     EXPECT_EQ(world.seen, std::vector<std::string>{"show frmMain"});
 }
 

@@ -79,14 +79,14 @@ TEST_F(StoryTest, ForcedSaleWhenTheFundsFallBelowZero) {
         SCOPED_TRACE(std::string("itks ") + c.itks + ", kane " + c.kane + ", day " + c.tks);
         state = ShopState();
         world = ScriptedWorld();
-        setFields(state, {{Field::itks, c.itks}, {Field::kane, c.kane}, {Field::tks, c.tks}});
+        setFields(state, {{Field::heirloom, c.itks}, {Field::funds, c.kane}, {Field::day, c.tks}});
         // Voices would need draws the script does not have: the day of the sale ends without them.
         endQuietDay();
         EXPECT_EQ(world.seen, c.seen);
-        EXPECT_EQ(state.text(Field::tks), c.tksAfter);
-        EXPECT_EQ(state.text(Field::itks), c.itksAfter);
-        EXPECT_EQ(state.text(Field::kane), c.kaneAfter);
-        EXPECT_EQ(state.text(Field::oh), c.oh);
+        EXPECT_EQ(state.text(Field::day), c.tksAfter);
+        EXPECT_EQ(state.text(Field::heirloom), c.itksAfter);
+        EXPECT_EQ(state.text(Field::funds), c.kaneAfter);
+        EXPECT_EQ(state.text(Field::tuneRequest), c.oh);
     }
 }
 
@@ -107,13 +107,13 @@ TEST_F(StoryTest, TheDaysAfterTheSale) {
          {"show hako", said("冒険者としての直感でここの食品は危険だ")},
          "1"},
     };
-    setFields(state, {{Field::kane, "-1"}, {Field::tks, "9"}, {Field::bd, "100"}});
+    setFields(state, {{Field::funds, "-1"}, {Field::day, "9"}, {Field::spiritFree, "100"}});
     endQuietDay();
     ASSERT_EQ(world.seen, forcedSaleSeen);
     for (const auto& d : days) {
         SCOPED_TRACE(std::string("day ") + d.tks);
         // The spirits are driven out every morning, so that no penalty comes between the story's lines.
-        setFields(state, {{Field::bd, "100"}});
+        setFields(state, {{Field::spiritFree, "100"}});
         world.clear();
         world.drawInts({{0, 20}, {0, 20}});
         for (auto [k, n] : d.voiceDraws)
@@ -121,9 +121,9 @@ TEST_F(StoryTest, TheDaysAfterTheSale) {
         endDay(state, world);
         EXPECT_EQ(world.seen, d.seen);
         EXPECT_TRUE(world.draws.empty());
-        EXPECT_EQ(state.text(Field::tks), d.tks);
-        EXPECT_EQ(state.text(Field::itks), "1");
-        EXPECT_EQ(state.text(Field::oh), d.oh);
+        EXPECT_EQ(state.text(Field::day), d.tks);
+        EXPECT_EQ(state.text(Field::heirloom), "1");
+        EXPECT_EQ(state.text(Field::tuneRequest), d.oh);
     }
 }
 
@@ -132,10 +132,10 @@ TEST_F(StoryTest, KindMerchantOnlyAfterTheSale) {
         SCOPED_TRACE(std::string("itks ") + itks);
         state = ShopState();
         world = ScriptedWorld();
-        setFields(state, {{Field::itks, itks}, {Field::tks, "2"}});
+        setFields(state, {{Field::heirloom, itks}, {Field::day, "2"}});
         endQuietDay();
         EXPECT_EQ(world.seen, Seen{});
-        EXPECT_EQ(state.text(Field::oh), "0");
+        EXPECT_EQ(state.text(Field::tuneRequest), "0");
     }
 }
 
@@ -159,22 +159,22 @@ TEST_F(StoryTest, BuyHeirloom) {
         SCOPED_TRACE(std::string("itks ") + c.itks + ", kane " + c.kane);
         state = ShopState();
         world = ScriptedWorld();
-        setFields(state, {{Field::itks, c.itks}, {Field::kane, c.kane}});
+        setFields(state, {{Field::heirloom, c.itks}, {Field::funds, c.kane}});
         buyHeirloom(state, world);
         EXPECT_EQ(world.seen, c.seen);
-        EXPECT_EQ(state.text(Field::itks), c.itksAfter);
-        EXPECT_EQ(state.text(Field::kane), c.kaneAfter);
-        EXPECT_EQ(state.text(Field::oh), c.oh);
+        EXPECT_EQ(state.text(Field::heirloom), c.itksAfter);
+        EXPECT_EQ(state.text(Field::funds), c.kaneAfter);
+        EXPECT_EQ(state.text(Field::tuneRequest), c.oh);
     }
 }
 
 TEST_F(StoryTest, SecondBuyBackIsRefusedAndFree) {
-    setFields(state, {{Field::itks, "1"}, {Field::kane, "80000"}});
+    setFields(state, {{Field::heirloom, "1"}, {Field::funds, "80000"}});
     buyHeirloom(state, world);
     world.clear();
     buyHeirloom(state, world);
     EXPECT_EQ(world.seen, Seen{said("親切な商人：もうあるような気がするけど")});
-    EXPECT_EQ(state.text(Field::kane), "60000");
+    EXPECT_EQ(state.text(Field::funds), "60000");
 }
 
 TEST_F(StoryTest, ClicksOnThePictures) {
@@ -188,7 +188,7 @@ TEST_F(StoryTest, ClicksOnThePictures) {
     };
     for (auto [itks, text] : opinionBox) {
         world.clear();
-        state.setText(Field::itks, itks);
+        state.setText(Field::heirloom, itks);
         clickOpinionBox(state, world);
         EXPECT_EQ(world.seen, Seen{said(text)}) << "itks " << itks;
     }

@@ -33,20 +33,20 @@ TEST(ShopState, EachFieldsNumberIsWhatItsTextReads) {
                               std::numeric_limits<double>::infinity()};
     for (double v : written) {
         SCOPED_TRACE(v);
-        state.set(Field::kane, v);
-        const double read = valueOf(state.text(Field::kane));
-        EXPECT_EQ(state.valueOf(Field::kane), read);
-        EXPECT_EQ(std::signbit(state.valueOf(Field::kane)), std::signbit(read));
+        state.set(Field::funds, v);
+        const double read = valueOf(state.text(Field::funds));
+        EXPECT_EQ(state.valueOf(Field::funds), read);
+        EXPECT_EQ(std::signbit(state.valueOf(Field::funds)), std::signbit(read));
     }
 
     // Texts as a save file or a hand may give them.
     const char* texts[] = {"100", "99.5", "-0", " 7 ", "12abc", "abc", "", "1e999", "007"};
     for (const char* t : texts) {
         SCOPED_TRACE(t);
-        state.setText(Field::td, t);
-        EXPECT_EQ(state.text(Field::td), t);
-        EXPECT_EQ(state.valueOf(Field::td), valueOf(t));
-        EXPECT_EQ(std::signbit(state.valueOf(Field::td)), std::signbit(valueOf(t)));
+        state.setText(Field::signboardPaint, t);
+        EXPECT_EQ(state.text(Field::signboardPaint), t);
+        EXPECT_EQ(state.valueOf(Field::signboardPaint), valueOf(t));
+        EXPECT_EQ(std::signbit(state.valueOf(Field::signboardPaint)), std::signbit(valueOf(t)));
     }
 }
 
@@ -58,9 +58,9 @@ TEST(ShopState, WritingAFieldsOwnNumberGivesItsPlainText) {
     const char* texts[] = {"007", " 7", "7.0", "7abc", "7"};
     for (const char* t : texts) {
         SCOPED_TRACE(t);
-        state.setText(Field::sys, t);
-        state.set(Field::sys, 7);
-        EXPECT_EQ(state.text(Field::sys), "7");
+        state.setText(Field::stock, t);
+        state.set(Field::stock, 7);
+        EXPECT_EQ(state.text(Field::stock), "7");
         EXPECT_EQ(told, "7");
     }
 }
@@ -84,9 +84,9 @@ TEST(ShopState, ATextReadLateIsTheLastWrites) {
     for (const auto& c : cases) {
         ShopState state;
         for (const auto& w : c.writes)
-            w.text ? state.setText(Field::rks, w.text) : state.set(Field::rks, w.value);
-        EXPECT_EQ(state.text(Field::rks), c.read);
-        EXPECT_EQ(state.valueOf(Field::rks), valueOf(c.read));
+            w.text ? state.setText(Field::goodsSold, w.text) : state.set(Field::goodsSold, w.value);
+        EXPECT_EQ(state.text(Field::goodsSold), c.read);
+        EXPECT_EQ(state.valueOf(Field::goodsSold), valueOf(c.read));
     }
 }
 

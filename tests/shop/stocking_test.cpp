@@ -50,12 +50,12 @@ TEST(StockUp, CountsAgainstTheLimitAndTheFunds) {
                      (c.answers.empty() ? "" : ", answer \"" + c.answers[0] + "\""));
         ShopState state;
         ScriptedWorld world;
-        state.setText(Field::kane, c.kane);
+        state.setText(Field::funds, c.kane);
         world.answers.assign(c.answers.begin(), c.answers.end());
         stockUp(state, world);
         EXPECT_EQ(world.seen, c.seen);
-        EXPECT_EQ(state.text(Field::kane), c.kaneAfter);
-        EXPECT_EQ(state.text(Field::sys), c.sysAfter);
+        EXPECT_EQ(state.text(Field::funds), c.kaneAfter);
+        EXPECT_EQ(state.text(Field::stock), c.sysAfter);
     }
 }
 
@@ -64,7 +64,7 @@ TEST(StockUp, PictureIsShownBeforeTheFundsChange) {
         ShopState* s = nullptr;
         std::string kaneWhenShown;
         void setVisible(Control c, bool v) override {
-            if (c == Control::syoh) kaneWhenShown = s->text(Field::kane);
+            if (c == Control::stockedGoods) kaneWhenShown = s->text(Field::funds);
             ScriptedWorld::setVisible(c, v);
         }
     } probe;
@@ -80,12 +80,12 @@ TEST(StockUp, HugeCountsStayReadable) {
     // and their text reads back as their number.
     ShopState state;
     ScriptedWorld world;
-    state.set(Field::kane, std::numeric_limits<double>::max());
+    state.set(Field::funds, std::numeric_limits<double>::max());
     world.answers = {"3e307"};
     stockUp(state, world);
-    EXPECT_TRUE(std::isfinite(state.valueOf(Field::kane)));
-    EXPECT_EQ(readNumber(state.text(Field::kane)), state.valueOf(Field::kane));
-    EXPECT_TRUE(std::isfinite(state.valueOf(Field::sys)));
+    EXPECT_TRUE(std::isfinite(state.valueOf(Field::funds)));
+    EXPECT_EQ(readNumber(state.text(Field::funds)), state.valueOf(Field::funds));
+    EXPECT_TRUE(std::isfinite(state.valueOf(Field::stock)));
 }
 
 struct SpecialCase {
@@ -111,8 +111,8 @@ TEST_P(SpecialStockTest, SeenAndFields) {
     const SpecialCase& c = GetParam();
     ShopState state;
     ScriptedWorld world;
-    state.setText(Field::kane, c.kane);
-    state.setText(Field::nisy, c.nisy);
+    state.setText(Field::funds, c.kane);
+    state.setText(Field::flavourInDemand, c.nisy);
     world.answers.assign(c.answers.begin(), c.answers.end());
     specialStock(state, world);
     std::vector<std::string> expected{"show tsp"};
@@ -120,9 +120,9 @@ TEST_P(SpecialStockTest, SeenAndFields) {
     if (c.saveHidden) expected.push_back("hide Command5");
     expected.push_back("hide tsp");
     EXPECT_EQ(world.seen, expected);
-    EXPECT_EQ(state.text(Field::kane), c.kaneAfter);
-    EXPECT_EQ(state.text(Field::nink), c.ninkAfter);
-    EXPECT_EQ(state.text(Field::nisy), c.nisyAfter);
+    EXPECT_EQ(state.text(Field::funds), c.kaneAfter);
+    EXPECT_EQ(state.text(Field::popularity), c.ninkAfter);
+    EXPECT_EQ(state.text(Field::flavourInDemand), c.nisyAfter);
 }
 
 const std::string soldOut = "message: 人気が出て完売した";
@@ -180,12 +180,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SpecialStock, RightFlavourTwiceSellsOutOnce) {
     ShopState state;
     ScriptedWorld world;
-    state.setText(Field::nisy, "3");
+    state.setText(Field::flavourInDemand, "3");
     world.answers = {"さわやか味", "さわやか味"};
     specialStock(state, world);
     specialStock(state, world);
     EXPECT_EQ(world.messages(), (std::vector<std::string>{"人気が出て完売した", "売れなかった"}));
-    EXPECT_EQ(state.text(Field::kane), "1200");
+    EXPECT_EQ(state.text(Field::funds), "1200");
 }
 
 TEST(SpecialStock, RepeatedSquaringSaturatesAtTheLargestFunds) {
@@ -194,12 +194,12 @@ TEST(SpecialStock, RepeatedSquaringSaturatesAtTheLargestFunds) {
     for (int i = 0; i < 12; ++i)
         world.answers.push_back("桁外れにいい鯵味");
     for (int i = 0; i < 12; ++i) {
-        state.setText(Field::kane, state.text(Field::kane)); // each round trips through its text
+        state.setText(Field::funds, state.text(Field::funds)); // each round trips through its text
         specialStock(state, world);
-        ASSERT_TRUE(std::isfinite(state.valueOf(Field::kane))) << i;
+        ASSERT_TRUE(std::isfinite(state.valueOf(Field::funds))) << i;
     }
-    EXPECT_EQ(state.valueOf(Field::kane), std::numeric_limits<double>::max());
-    EXPECT_EQ(valueOf(state.text(Field::kane)), std::numeric_limits<double>::max());
+    EXPECT_EQ(state.valueOf(Field::funds), std::numeric_limits<double>::max());
+    EXPECT_EQ(valueOf(state.text(Field::funds)), std::numeric_limits<double>::max());
 }
 
 } // namespace

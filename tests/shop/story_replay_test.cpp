@@ -111,7 +111,7 @@ TEST(StoryReplayTest, FromANewGameToTheBuyBack) {
     ShopState state;
     ScriptedWorld world;
     // As a new game's draws of 30 and 20 leave the levels.
-    setFields(state, {{Field::sd, "30"}, {Field::td, "20"}, {Field::bd, "50"}});
+    setFields(state, {{Field::cleanliness, "30"}, {Field::signboardPaint, "20"}, {Field::spiritFree, "50"}});
 
     for (const auto& day : story) {
         for (int i = 0; i < day.times; ++i) {
@@ -131,21 +131,22 @@ TEST(StoryReplayTest, FromANewGameToTheBuyBack) {
 
     // Funds before the trick: 17522 + 200 from the sell-out; squared after its 1000 G; then the exorcism, the
     // day's cost, 250 goods sold at 6 G, and the 20000 G of the buy-back.
-    EXPECT_EQ(state.text(Field::kane), "279606234");
-    EXPECT_EQ(state.text(Field::tks), "16");
-    EXPECT_EQ(state.text(Field::itks), "2");
-    EXPECT_EQ(state.text(Field::sys), "252");
-    EXPECT_EQ(state.text(Field::rks), "250");
-    EXPECT_EQ(state.text(Field::nink), "-10"); // -40 for the empty shelves, +30 for the sell-out
-    EXPECT_EQ(state.text(Field::nisy), "0");
-    EXPECT_EQ(state.text(Field::sd), "100");
-    EXPECT_EQ(state.text(Field::td), "100");
-    EXPECT_EQ(state.text(Field::bd), "60");
-    EXPECT_EQ(state.text(Field::oh), "3");
-    EXPECT_EQ(state.text(Field::kbkk), "16");
-    for (Control shown : {Control::kahou, Control::hako, Control::toks, Control::kahok})
+    EXPECT_EQ(state.text(Field::funds), "279606234");
+    EXPECT_EQ(state.text(Field::day), "16");
+    EXPECT_EQ(state.text(Field::heirloom), "2");
+    EXPECT_EQ(state.text(Field::stock), "252");
+    EXPECT_EQ(state.text(Field::goodsSold), "250");
+    EXPECT_EQ(state.text(Field::popularity), "-10"); // -40 for the empty shelves, +30 for the sell-out
+    EXPECT_EQ(state.text(Field::flavourInDemand), "0");
+    EXPECT_EQ(state.text(Field::cleanliness), "100");
+    EXPECT_EQ(state.text(Field::signboardPaint), "100");
+    EXPECT_EQ(state.text(Field::spiritFree), "60");
+    EXPECT_EQ(state.text(Field::tuneRequest), "3");
+    EXPECT_EQ(state.text(Field::hintCycleDay), "16");
+    for (Control shown : {Control::heirloomSword, Control::opinionBox, Control::specialStockButton,
+                          Control::buyHeirloomButton})
         EXPECT_TRUE(world.isVisible(shown)) << controlName(shown);
-    EXPECT_FALSE(world.isVisible(Control::Command5));
+    EXPECT_FALSE(world.isVisible(Control::saveButton));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST(TitleOrders, DifficultySetsPopularityWithItsMessages) {
         ScriptedWorld world;
         for (Difficulty d : c.picks)
             chooseDifficulty(state, world, d);
-        EXPECT_EQ(state.text(Field::nink), c.nink);
+        EXPECT_EQ(state.text(Field::popularity), c.nink);
         EXPECT_EQ(world.messages(), c.messages);
     }
 }
@@ -57,10 +57,10 @@ TEST(TitleOrders, NewGameDrawsLevelsThatSumToOneHundred) {
     world.drawInts({{7, 50}, {30, 50}});
     startNewGame(state, world);
     EXPECT_EQ(world.seen, (std::vector<std::string>{"show frmMain", "hide f0", "show F1", "hide frmMain"}));
-    EXPECT_EQ(state.text(Field::sd), "7");
-    EXPECT_EQ(state.text(Field::td), "30");
-    EXPECT_EQ(state.text(Field::bd), "63");
-    EXPECT_EQ(state.text(Field::kbk), "30");
+    EXPECT_EQ(state.text(Field::cleanliness), "7");
+    EXPECT_EQ(state.text(Field::signboardPaint), "30");
+    EXPECT_EQ(state.text(Field::spiritFree), "63");
+    EXPECT_EQ(state.text(Field::latestDraw), "30");
 }
 
 TEST(TitleOrders, NewGameLevelsStayInRangeForAnyDraw) {
@@ -71,10 +71,10 @@ TEST(TitleOrders, NewGameLevelsStayInRangeForAnyDraw) {
             ScriptedWorld world;
             world.drawInts({{sd, 50}, {td, 50}});
             startNewGame(state, world);
-            const double bd = state.valueOf(Field::bd);
+            const double bd = state.valueOf(Field::spiritFree);
             EXPECT_GE(bd, 2);
             EXPECT_LE(bd, 100);
-            EXPECT_EQ(state.valueOf(Field::sd) + state.valueOf(Field::td) + bd, 100);
+            EXPECT_EQ(state.valueOf(Field::cleanliness) + state.valueOf(Field::signboardPaint) + bd, 100);
         }
     }
 }

@@ -42,10 +42,10 @@ TEST_P(UpkeepOrderTest, SeenAndFields) {
     ShopState state;
     ScriptedWorld world;
     state.setText(c.level, c.levelText);
-    state.setText(Field::kane, c.kane);
+    state.setText(Field::funds, c.kane);
     c.order(state, world);
     EXPECT_EQ(world.seen, concat(cleared, c.seenAfterClearing));
-    EXPECT_EQ(state.text(Field::kane), c.kaneAfter);
+    EXPECT_EQ(state.text(Field::funds), c.kaneAfter);
     EXPECT_EQ(state.text(c.level), c.levelAfter);
 }
 
@@ -53,67 +53,79 @@ const std::vector<std::string> cleanFinal{"hide tp", "hide bp"};
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, UpkeepOrderTest,
-    ::testing::Values(
-        OrderCase{
-            "paint", paintSign, Field::td, "20", "2000", {"show tp", "hide bp", "hide sp"}, "1500", "100"},
-        OrderCase{"paintExact500",
-                  paintSign,
-                  Field::td,
-                  "20",
-                  "500",
-                  {"show tp", "hide bp", "hide sp"},
-                  "0",
-                  "100"},
-        OrderCase{"paintFull",
-                  paintSign,
-                  Field::td,
-                  "100",
-                  "2000",
-                  {"message: これ以上濃くならない"},
-                  "2000",
-                  "100"},
-        OrderCase{"paintPoor",
-                  paintSign,
-                  Field::td,
-                  "20",
-                  "499",
-                  {"message: ペンキを買う資金がありません（５００G）"},
-                  "499",
-                  "20"},
-        OrderCase{"paintAbove100",
-                  paintSign,
-                  Field::td,
-                  "130",
-                  "2000",
-                  {"show tp", "hide bp", "hide sp"},
-                  "1500",
-                  "100"},
-        OrderCase{"clean", cleanShop, Field::sd, "-3", "2000", concat({"show sp"}, cleanFinal), "1500",
-                  "100"},
-        OrderCase{"cleanFull", cleanShop, Field::sd, "100", "2000",
-                  concat({"message: 汚れが見あたらない"}, cleanFinal), "2000", "100"},
-        OrderCase{"cleanPoor", cleanShop, Field::sd, "0", "-10",
-                  concat({"message: 十分な資金がありません（５００G）"}, cleanFinal), "-10", "0"},
-        OrderCase{"cleanAlmostFull", cleanShop, Field::sd, "99.5", "500", concat({"show sp"}, cleanFinal),
-                  "0", "100"},
-        OrderCase{
-            "exorcise", exorcise, Field::bd, "10", "2000", {"hide tp", "show bp", "hide sp"}, "1500", "100"},
-        OrderCase{"exorciseFull",
-                  exorcise,
-                  Field::bd,
-                  "100",
-                  "2000",
-                  {"message: 悪霊の気配が全くしない"},
-                  "2000",
-                  "100"},
-        OrderCase{"exorcisePoor",
-                  exorcise,
-                  Field::bd,
-                  "10",
-                  "100",
-                  {"message: 十分な資金がありません（５００G）"},
-                  "100",
-                  "10"}),
+    ::testing::Values(OrderCase{"paint",
+                                paintSign,
+                                Field::signboardPaint,
+                                "20",
+                                "2000",
+                                {"show tp", "hide bp", "hide sp"},
+                                "1500",
+                                "100"},
+                      OrderCase{"paintExact500",
+                                paintSign,
+                                Field::signboardPaint,
+                                "20",
+                                "500",
+                                {"show tp", "hide bp", "hide sp"},
+                                "0",
+                                "100"},
+                      OrderCase{"paintFull",
+                                paintSign,
+                                Field::signboardPaint,
+                                "100",
+                                "2000",
+                                {"message: これ以上濃くならない"},
+                                "2000",
+                                "100"},
+                      OrderCase{"paintPoor",
+                                paintSign,
+                                Field::signboardPaint,
+                                "20",
+                                "499",
+                                {"message: ペンキを買う資金がありません（５００G）"},
+                                "499",
+                                "20"},
+                      OrderCase{"paintAbove100",
+                                paintSign,
+                                Field::signboardPaint,
+                                "130",
+                                "2000",
+                                {"show tp", "hide bp", "hide sp"},
+                                "1500",
+                                "100"},
+                      OrderCase{"clean", cleanShop, Field::cleanliness, "-3", "2000",
+                                concat({"show sp"}, cleanFinal), "1500", "100"},
+                      OrderCase{"cleanFull", cleanShop, Field::cleanliness, "100", "2000",
+                                concat({"message: 汚れが見あたらない"}, cleanFinal), "2000", "100"},
+                      OrderCase{"cleanPoor", cleanShop, Field::cleanliness, "0", "-10",
+                                concat({"message: 十分な資金がありません（５００G）"}, cleanFinal), "-10",
+                                "0"},
+                      OrderCase{"cleanAlmostFull", cleanShop, Field::cleanliness, "99.5", "500",
+                                concat({"show sp"}, cleanFinal), "0", "100"},
+                      OrderCase{"exorcise",
+                                exorcise,
+                                Field::spiritFree,
+                                "10",
+                                "2000",
+                                {"hide tp", "show bp", "hide sp"},
+                                "1500",
+                                "100"},
+                      OrderCase{"exorciseFull",
+                                exorcise,
+                                Field::spiritFree,
+                                "100",
+                                "2000",
+                                {"message: 悪霊の気配が全くしない"},
+                                "2000",
+                                "100"},
+                      OrderCase{"exorcisePoor",
+                                exorcise,
+                                Field::spiritFree,
+                                "10",
+                                "100",
+                                {"message: 十分な資金がありません（５００G）"},
+                                "100",
+                                "10"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpkeepOrders, SecondOrderOfTheDayIsRefusedWithoutCharge) {
@@ -123,19 +135,19 @@ TEST(UpkeepOrders, SecondOrderOfTheDayIsRefusedWithoutCharge) {
     world.clear();
     cleanShop(state, world);
     EXPECT_EQ(world.messages(), std::vector<std::string>{"汚れが見あたらない"});
-    EXPECT_EQ(state.text(Field::kane), "1500");
+    EXPECT_EQ(state.text(Field::funds), "1500");
 }
 
 TEST(UpkeepOrders, ExorcismPictureSurvivesARefusedPaintButNotARefusedClean) {
     ShopState state;
     ScriptedWorld world;
     exorcise(state, world);
-    state.setText(Field::td, "100");
+    state.setText(Field::signboardPaint, "100");
     paintSign(state, world);
-    EXPECT_TRUE(world.isVisible(Control::bp));
-    state.setText(Field::sd, "100");
+    EXPECT_TRUE(world.isVisible(Control::exorcismPicture));
+    state.setText(Field::cleanliness, "100");
     cleanShop(state, world);
-    EXPECT_FALSE(world.isVisible(Control::bp));
+    EXPECT_FALSE(world.isVisible(Control::exorcismPicture));
 }
 
 } // namespace

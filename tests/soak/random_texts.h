@@ -71,19 +71,19 @@ struct PlausibleRange {
 
 // What a played game holds, so that the story's branches are reached as often as the wild values.
 inline constexpr std::array<PlausibleRange, 13> plausibleRanges{{
-    {Field::tks, 1, 40},
-    {Field::kane, -2000, 60000},
-    {Field::sys, -300, 3000},
-    {Field::rks, 0, 400},
-    {Field::sd, -60, 110},
-    {Field::bd, -60, 110},
-    {Field::td, -60, 110},
-    {Field::nink, -100, 1200},
-    {Field::itks, 0, 2},
-    {Field::nisy, 0, 5},
-    {Field::oh, 0, 6},
-    {Field::kbk, 0, 99},
-    {Field::kbkk, 0, 25},
+    {Field::day, 1, 40},
+    {Field::funds, -2000, 60000},
+    {Field::stock, -300, 3000},
+    {Field::goodsSold, 0, 400},
+    {Field::cleanliness, -60, 110},
+    {Field::spiritFree, -60, 110},
+    {Field::signboardPaint, -60, 110},
+    {Field::popularity, -100, 1200},
+    {Field::heirloom, 0, 2},
+    {Field::flavourInDemand, 0, 5},
+    {Field::tuneRequest, 0, 6},
+    {Field::latestDraw, 0, 99},
+    {Field::hintCycleDay, 0, 25},
 }};
 
 // The fields the soak drives and checks. `ot` holds the music's status line and `kuk` no rule touches.

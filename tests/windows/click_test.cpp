@@ -30,9 +30,11 @@ struct ClickCase {
 // in its own words), no goods (the day's end complains), the sword held, a popularity the difficulties
 // change.
 void prepare(WindowFixture& f) {
-    setFields(
-        f.shop->state(),
-        {{Field::sd, "100"}, {Field::td, "100"}, {Field::bd, "100"}, {Field::sys, "0"}, {Field::nink, "7"}});
+    setFields(f.shop->state(), {{Field::cleanliness, "100"},
+                                {Field::signboardPaint, "100"},
+                                {Field::spiritFree, "100"},
+                                {Field::stock, "0"},
+                                {Field::popularity, "7"}});
     f.script.answers = {""}; // an input box is cancelled
     f.script.yesNo = {false};
     f.script.draws = {0.5, 0.5};
@@ -40,28 +42,28 @@ void prepare(WindowFixture& f) {
 
 const std::vector<ClickCase>& cases() {
     static const std::vector<ClickCase> table{
-        {Control::Command1, {"message: これ以上濃くならない"}, {}},
-        {Control::Command2, {"message: 汚れが見あたらない"}, {}},
-        {Control::Command3, {"message: 悪霊の気配が全くしない"}, {}},
-        {Control::Command4, {"message: 品揃えが悪いことで評判が一気に悪くなった"}, {{Field::tks, "2"}}},
-        {Control::Command5, {"ask: 保存しますか(保存ファイル名ｋｕｒ)|保存"}, {}},
-        {Control::Command6, {"input: いくつ買いますか？（一品５G）（輸送費５００G）|仕入れ|"}, {}},
-        {Control::Command7, {}, {{Field::oh, "6"}}, 1},
-        {Control::toks, {"input: 何味の商品を仕入れますか？（費用１０００G）|仕入れ|味"}, {}},
-        {Control::kahok, {"message: もうもっています"}, {}},
-        {Control::kahou, {"message: 家宝の剣はキラキラと輝き店を守っている"}, {}},
-        {Control::hako, {"message: まだ何も入っていないようだ"}, {}},
-        {Control::th, {}, {}},
-        {Control::sh, {}, {}},
-        {Control::bh, {}, {}},
-        {Control::bp, {}, {}},
-        {Control::syoh, {}, {}},
-        {Control::tsp, {}, {}},
-        {Control::sp, {}, {}},
-        {Control::tp, {}, {}},
-        {Control::f0Command1, {"message: 保存データがありません"}, {}},
-        {Control::f0Command2, {}, {{Field::bd, "50"}}},
-        {Control::f0Command4,
+        {Control::paintSignButton, {"message: これ以上濃くならない"}, {}},
+        {Control::cleanButton, {"message: 汚れが見あたらない"}, {}},
+        {Control::exorciseButton, {"message: 悪霊の気配が全くしない"}, {}},
+        {Control::endDayButton, {"message: 品揃えが悪いことで評判が一気に悪くなった"}, {{Field::day, "2"}}},
+        {Control::saveButton, {"ask: 保存しますか(保存ファイル名ｋｕｒ)|保存"}, {}},
+        {Control::stockUpButton, {"input: いくつ買いますか？（一品５G）（輸送費５００G）|仕入れ|"}, {}},
+        {Control::quitButton, {}, {{Field::tuneRequest, "6"}}, 1},
+        {Control::specialStockButton, {"input: 何味の商品を仕入れますか？（費用１０００G）|仕入れ|味"}, {}},
+        {Control::buyHeirloomButton, {"message: もうもっています"}, {}},
+        {Control::heirloomSword, {"message: 家宝の剣はキラキラと輝き店を守っている"}, {}},
+        {Control::opinionBox, {"message: まだ何も入っていないようだ"}, {}},
+        {Control::brokenSignboard, {}, {}},
+        {Control::dirtMonster, {}, {}},
+        {Control::spiritMonster, {}, {}},
+        {Control::exorcismPicture, {}, {}},
+        {Control::stockedGoods, {}, {}},
+        {Control::specialGoods, {}, {}},
+        {Control::cleaningPicture, {}, {}},
+        {Control::freshSignboard, {}, {}},
+        {Control::continueButton, {"message: 保存データがありません"}, {}},
+        {Control::newGameButton, {}, {{Field::spiritFree, "50"}}},
+        {Control::tricksButton,
          {"message: 桁外れにいい鯵味　を仕入れると所持金が一気に増える、",
           "message: 桁外れに印象に残る鯵味　を仕入れると人気度が一気に増える",
           "message: "
@@ -70,16 +72,16 @@ const std::vector<ClickCase>& cases() {
           "message: "
           "今回は今までと内容を結構変えてみたけど、どうだったかな？（意外とまだ裏技しかみてない？）"},
          {}},
-        {Control::f0Command5,
+        {Control::standardButton,
          {"message: 難易度を変更しました、ちなみに始めからでないと無効です"},
-         {{Field::nink, "0"}}},
-        {Control::f0Command6,
+         {{Field::popularity, "0"}}},
+        {Control::easyButton,
          {"message: 難易度を変更しました、ちなみに始めからでないと無効です"},
-         {{Field::nink, "100"}}},
-        {Control::f0Command7,
+         {{Field::popularity, "100"}}},
+        {Control::hardButton,
          {"message: 難易度を変更しました、ちなみに始めからでないと無効です",
           "message: あと、この難易度ではテストしていません"},
-         {{Field::nink, "-50"}}},
+         {{Field::popularity, "-50"}}},
     };
     return table;
 }
@@ -111,7 +113,7 @@ TEST(WindowClicks, TheTableHoldsEveryButtonAndPictureOfBothWindows) {
 TEST(WindowClicks, EachButtonAndPictureStartsItsRule) {
     for (const auto& c : cases()) {
         SCOPED_TRACE(std::string(controlName(c.control)) +
-                     (c.control >= Control::f0Command1 ? " of the title" : " of the shop"));
+                     (c.control >= Control::continueButton ? " of the title" : " of the shop"));
         WindowFixture f;
         prepare(f);
         QWidget* widget = f.shop->registry().find(c.control);

@@ -51,7 +51,7 @@ TEST(ShopPixels, StatusValuesAreWrittenOnTheBoard) {
     const auto dark = [](QColor c) { return c.lightness() < 80; };
     const int before = pixelsLike(seen(*f.shop), funds, dark);
     EXPECT_GT(before, 10);
-    f.shop->state().setText(Field::kane, "-1234567");
+    f.shop->state().setText(Field::funds, "-1234567");
     EXPECT_GT(pixelsLike(seen(*f.shop), funds, dark), before);
 }
 

@@ -143,10 +143,10 @@ TEST(SpokenNames, EachBoardValueReadsWithItsCaptionAndFollowsEveryWrite) {
         Field field;
         const char* start;
     };
-    const Row board[] = {{"tks", "Label2", Field::tks, "日数 1"},
-                         {"kane", "Label1", Field::kane, "資金 2000"},
-                         {"sys", "Label5", Field::sys, "品数 1000"},
-                         {"rks", "Label4", Field::rks, "売数 0"}};
+    const Row board[] = {{"tks", "Label2", Field::day, "日数 1"},
+                         {"kane", "Label1", Field::funds, "資金 2000"},
+                         {"sys", "Label5", Field::stock, "品数 1000"},
+                         {"rks", "Label4", Field::goodsSold, "売数 0"}};
     for (const Row& row : board) {
         SCOPED_TRACE(row.value);
         QWidget* value = f.shop->control(row.value);

@@ -33,7 +33,7 @@ TEST(StartUp, TheShopIsMadeAfterTheTitlesFirstPaintOrWhenNeededFirst) {
         WindowFixture f(WindowFixture::StartUp::waiting);
         EXPECT_EQ(f.shop->control("kane"), nullptr);
         EXPECT_FALSE(f.shop->timer1().isActive());
-        f.shop->state().set(Field::kane, 1234); // before its label exists
+        f.shop->state().set(Field::funds, 1234); // before its label exists
         QWindow* title = f.shop->title().windowHandle();
         ASSERT_NE(title, nullptr);
         QElapsedTimer waited;
@@ -44,11 +44,11 @@ TEST(StartUp, TheShopIsMadeAfterTheTitlesFirstPaintOrWhenNeededFirst) {
         QCoreApplication::processEvents(); // what the expose posted
         EXPECT_TRUE(f.shop->timer1().isActive());
         EXPECT_EQ(f.labelText("kane"), QStringLiteral("1234"));
-        f.shop->state().set(Field::kane, 99);
+        f.shop->state().set(Field::funds, 99);
         EXPECT_EQ(f.labelText("kane"), QStringLiteral("99"));
     }
     const std::function<void(ShopWindow&)> firstNeeds[] = {
-        [](ShopWindow& shop) { shop.title().click(Control::f0Command2); }, // a new game from the title
+        [](ShopWindow& shop) { shop.title().click(Control::newGameButton); }, // a new game from the title
         [](ShopWindow& shop) { shop.show(); },
     };
     for (const auto& need : firstNeeds) {
@@ -57,7 +57,7 @@ TEST(StartUp, TheShopIsMadeAfterTheTitlesFirstPaintOrWhenNeededFirst) {
         need(*f.shop);
         EXPECT_TRUE(f.shop->timer1().isActive());
         ASSERT_NE(f.shop->control("kane"), nullptr);
-        EXPECT_EQ(f.labelText("kane"), QString::fromStdString(f.shop->state().text(Field::kane)));
+        EXPECT_EQ(f.labelText("kane"), QString::fromStdString(f.shop->state().text(Field::funds)));
         f.shop->finishStartUp(); // once only: the board keeps its one set of labels
         EXPECT_EQ(f.shop->findChildren<QWidget*>(QStringLiteral("kane")).size(), 1);
     }
@@ -73,7 +73,7 @@ TEST(StartUp, FirstTickMakesTheHiddenMusicWindowWhichStartsTheMainTune) {
               (std::vector<std::string>{"close MIDI notify", "open 01NATSUNOKOMACHI.mid alias MIDI",
                                         "play MIDI notify"}));
     f.shop->tick();
-    EXPECT_EQ(f.shop->state().text(Field::ot), f.shop->musicWindow()->statusText().toStdString());
+    EXPECT_EQ(f.shop->state().text(Field::statusMirror), f.shop->musicWindow()->statusText().toStdString());
     EXPECT_EQ(f.labelText("ot"), f.shop->musicWindow()->statusText());
 }
 
@@ -83,10 +83,10 @@ TEST(StartUp, OtReadsTheMusicWindowsLineAsTheClockHasItWithoutABeat) {
     f.shop->tick();
     EXPECT_FALSE(f.shop->timer1().isActive());
     f.clock.advance(250);
-    EXPECT_EQ(f.shop->state().text(Field::ot), "ただいま250(ms)演奏中！(1回目)");
+    EXPECT_EQ(f.shop->state().text(Field::statusMirror), "ただいま250(ms)演奏中！(1回目)");
     EXPECT_EQ(f.labelText("ot"), QStringLiteral("ただいま250(ms)演奏中！(1回目)"));
     f.clock.advance(5);
-    EXPECT_EQ(f.shop->state().text(Field::ot), f.shop->musicWindow()->statusText().toStdString());
+    EXPECT_EQ(f.shop->state().text(Field::statusMirror), f.shop->musicWindow()->statusText().toStdString());
 }
 
 TEST(StartUp, FreshStatusBoard) {
@@ -100,17 +100,17 @@ TEST(StartUp, FreshStatusBoard) {
 
 TEST(StartUp, LabelsFollowEveryWriteHiddenOnesToo) {
     WindowFixture f;
-    f.shop->state().set(Field::kane, -950);
-    f.shop->state().set(Field::bd, 12.5);
+    f.shop->state().set(Field::funds, -950);
+    f.shop->state().set(Field::spiritFree, 12.5);
     EXPECT_EQ(f.labelText("kane"), QStringLiteral("-950"));
     EXPECT_EQ(f.labelText("bd"), QStringLiteral("12.5"));
 }
 
 TEST(TitleWindow, DifficultyButtonsWriteThePopularityOfTheShop) {
     WindowFixture f;
-    f.shop->title().click(Control::f0Command6);
-    f.shop->title().click(Control::f0Command7);
-    EXPECT_EQ(f.shop->state().text(Field::nink), "-50");
+    f.shop->title().click(Control::easyButton);
+    f.shop->title().click(Control::hardButton);
+    EXPECT_EQ(f.shop->state().text(Field::popularity), "-50");
     EXPECT_EQ(f.labelText("nink"), QStringLiteral("-50"));
     EXPECT_EQ(f.script.messages().size(), 3u);
 }
@@ -120,7 +120,7 @@ TEST(TitleWindow, TricksButtonIsOutOfSightAtTheFirstSize) {
     QWidget* tricks = f.shop->title().control("Command4");
     ASSERT_NE(tricks, nullptr);
     EXPECT_GE(tricks->geometry().top(), f.shop->title().height());
-    f.shop->title().click(Control::f0Command4);
+    f.shop->title().click(Control::tricksButton);
     EXPECT_EQ(f.script.messages().size(), 5u);
 }
 
@@ -128,11 +128,11 @@ TEST(TitleWindow, NewGameOpensTheShopForGood) {
     WindowFixture f;
     f.shop->tick();
     f.script.drawInts({{10, 50}, {20, 50}});
-    f.shop->title().click(Control::f0Command2);
+    f.shop->title().click(Control::newGameButton);
     EXPECT_FALSE(f.shop->title().isVisible());
     EXPECT_TRUE(f.shop->isVisible());
     EXPECT_FALSE(f.shop->musicWindow()->isVisible());
-    EXPECT_EQ(f.shop->state().text(Field::bd), "70");
+    EXPECT_EQ(f.shop->state().text(Field::spiritFree), "70");
     EXPECT_EQ(f.shop->windowTitle(), QStringLiteral("Pantrino"));
 }
 
@@ -140,7 +140,7 @@ TEST(ShopWindow, GameEndAsksForTheStopAndEnds) {
     WindowFixture f;
     f.shop->tick();
     qobject_cast<QPushButton*>(f.shop->control("Command7"))->click();
-    EXPECT_EQ(f.shop->state().text(Field::oh), "6");
+    EXPECT_EQ(f.shop->state().text(Field::tuneRequest), "6");
     EXPECT_EQ(f.quits, 1);
 }
 
@@ -148,14 +148,14 @@ TEST(ShopWindow, ClosingEitherWindowEndsLikeGameEnd) {
     WindowFixture f;
     f.shop->title().close();
     EXPECT_EQ(f.quits, 1);
-    EXPECT_EQ(f.shop->state().text(Field::oh), "6");
+    EXPECT_EQ(f.shop->state().text(Field::tuneRequest), "6");
     f.shop->close();
     EXPECT_EQ(f.quits, 2);
 }
 
 TEST(ShopWindow, OrderButtonsStartTheirOrders) {
     WindowFixture f;
-    f.shop->state().setText(Field::sd, "10");
+    f.shop->state().setText(Field::cleanliness, "10");
     qobject_cast<QPushButton*>(f.shop->control("Command2"))->click();
     EXPECT_EQ(f.labelText("kane"), QStringLiteral("1500"));
     EXPECT_TRUE(f.shop->control("sp")->isVisibleTo(f.shop.get()));
