@@ -1,9 +1,34 @@
-# A new Debian 12 system in a folder, as a player's machine is at first: only git, make and sudo on top of
+# A new Debian system in a folder, as a player's machine is at first: only git, make and sudo on top of
 # apt, and one user with sudo rights. Sourced by tools/check-new-system and tools/check-deb-install, which
 # run as root and call new_system_enter first, so that every mount made here belongs to a mount namespace
-# of their own and goes with it.
+# of their own and goes with it, then new_system_suite with the release to make.
 
 : "${PLAYER:=player}"
+# Per release: the base system's tarball and every package apt fetched inside, kept for the next check.
+: "${NEW_SYSTEM_CACHE:=/var/cache/pantrino-new-system}"
+
+# new_system_suite SUITE: the Debian release to make (bookworm, trixie or forky); sets suite, suite_name,
+# cache and apt_options.
+new_system_suite() {
+    suite=$1
+    apt_options=()
+    case $suite in
+    bookworm) suite_name="Debian 12 (bookworm)" ;;
+    trixie) suite_name="Debian 13 (trixie)" ;;
+    forky)
+        suite_name="Debian testing (forky)"
+        # The testing mirror these checks reach is a snapshot older than its Release file's Valid-Until;
+        # a player's own mirror is current. mmdebstrap keeps the option in the new system's apt too.
+        apt_options=(--aptopt='Acquire::Check-Valid-Until "false"')
+        ;;
+    *)
+        echo "unknown release $suite: bookworm, trixie or forky" >&2
+        return 2
+        ;;
+    esac
+    cache=$NEW_SYSTEM_CACHE/$suite
+    mkdir -p "$cache/archives"
+}
 
 # new_system_enter "$@": re-runs the calling script in a private mount namespace.
 new_system_enter() {
@@ -17,17 +42,26 @@ new_system_enter() {
     fi
 }
 
-# new_system_make DIR: DIR/root becomes the new system, unpacked from DIR/root.tar (made when missing).
+# new_system_make DIR: DIR/root becomes a new system of the release, unpacked from the release's base
+# tarball (made when missing or older than a week, one check at a time), with the packages apt fetched in
+# earlier checks already in its apt cache.
 new_system_make() {
-    local dir=$1
-    if [[ ! -s "$dir/root.tar" ]]; then
-        echo "== making a new Debian 12 system"
-        mmdebstrap --quiet --format=tar --variant=apt --include=ca-certificates,git,make,sudo bookworm "$dir/root.tar.part"
-        mv "$dir/root.tar.part" "$dir/root.tar"
-    fi
+    local dir=$1 base=$cache/root.tar
+    (
+        flock 9
+        if [[ ! -s $base || -n $(find "$base" -mtime +7) ]]; then
+            echo "== making a new $suite_name system"
+            # passwd brings useradd: bookworm's login pulled it in, later releases' do not.
+            mmdebstrap --quiet --format=tar --variant=apt --include=ca-certificates,git,make,passwd,sudo \
+                "${apt_options[@]}" "$suite" "$base.part"
+            mv "$base.part" "$base"
+        fi
+    ) 9>"$cache/lock"
     root=$dir/root
     mkdir -p "$root"
-    tar -C "$root" -xf "$dir/root.tar"
+    tar -C "$root" -xf "$base"
+    echo "== a new $suite_name system in $root"
+    copy_packages "$cache/archives" "$root/var/cache/apt/archives"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts" # sudo looks its host up
     chroot "$root" useradd --create-home --shell /bin/bash --groups sudo "$PLAYER"
@@ -60,9 +94,25 @@ new_system_stop() {
     return 0
 }
 
+# new_system_keep_packages: the packages apt fetched inside go into the release's cache.
+new_system_keep_packages() {
+    [[ -d $root/var/cache/apt/archives ]] && copy_packages "$root/var/cache/apt/archives" "$cache/archives"
+    return 0
+}
+
+# copy_packages FROM TO: the .deb files of FROM that TO lacks, as hard links where both share a file system.
+copy_packages() {
+    local deb
+    for deb in "$1"/*.deb; do
+        [[ -e $deb && ! -e $2/${deb##*/} ]] || continue
+        cp --link "$deb" "$2/" 2>/dev/null || cp "$deb" "$2/"
+    done
+}
+
 # new_system_unbind: before anything under the root is removed.
 new_system_unbind() {
     local point
+    new_system_keep_packages
     new_system_stop
     sleep 1
     for point in tmp/.X11-unix sys proc dev/pts dev; do
