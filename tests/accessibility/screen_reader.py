@@ -148,7 +148,7 @@ class Inside:
         app = self.application()
         for window in app or []:
             try:
-                if window.getRoleName() in ("alert", "dialog") and self.showing(window) and any(
+                if self.has_role(window, "alert", "dialog") and self.showing(window) and any(
                         n.name == words for n in self.by_role(window, "label")):
                     return window
             except Exception:
@@ -167,12 +167,17 @@ class Inside:
             out.extend(self.descendants(child))
         return out
 
+    def has_role(self, node, *roles):
+        """Roles named as pyatspi's constants are ("push button" is ROLE_PUSH_BUTTON), compared as constants: the
+        names the bus gives change (at-spi2-core 2.56 says "button" where 2.46 said "push button")."""
+        return node.getRole() in [getattr(self.pyatspi, "ROLE_" + r.upper().replace(" ", "_")) for r in roles]
+
     def by_role(self, node, role):
-        return [n for n in self.descendants(node) if n.getRoleName() == role]
+        return [n for n in self.descendants(node) if self.has_role(n, role)]
 
     def named(self, node, name, role=None):
         for n in self.descendants(node):
-            if n.name == name and (role is None or n.getRoleName() == role):
+            if n.name == name and (role is None or self.has_role(n, role)):
                 return n
         return None
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "qt_dialogs.h"
@@ -16,12 +17,13 @@ namespace {
 
 using testing::WindowFixture;
 
-// The window in front, as when the player clicked it: focus and keys go to it.
+// The window in front, as when the player clicked it: focus and keys go to it. The window system makes it
+// active a moment after the request (QApplication::setActiveWindow, which did it at once, is deprecated
+// since Qt 6.5), and offscreen QTest::qWaitForWindowActive waits only for the window to be shown.
 void bringToFront(QWidget& window) {
     window.show();
     window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 5000));
 }
 
 // A key stroke as the keyboard gives it, to whatever has the focus.
@@ -190,8 +192,7 @@ TEST(Keyboard, MTogglesTheMusicInTheWindowsAndInEveryBoxButNotInATextField) {
         QTimer::singleShot(0, [&, act] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);
-            box->activateWindow();
-            QApplication::setActiveWindow(box);
+            bringToFront(*box);
             act(*box);
             ++seenInBoxes;
         });
