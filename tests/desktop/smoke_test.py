@@ -130,11 +130,18 @@ class Desktop:
 
     # --- the player's hands ---
 
-    def click(self, x, y, times=1):
+    def click(self, x, y):
         xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
-        for _ in range(times):
-            xtest.fake_input(self.x, X.ButtonPress, 1)
-            xtest.fake_input(self.x, X.ButtonRelease, 1)
+        xtest.fake_input(self.x, X.ButtonPress, 1)
+        xtest.fake_input(self.x, X.ButtonRelease, 1)
+        self.x.sync()
+
+    def drag(self, start, end):
+        """The left button pressed at start, the mouse moved to end, the button released there."""
+        xtest.fake_input(self.x, X.MotionNotify, x=start[0], y=start[1])
+        xtest.fake_input(self.x, X.ButtonPress, 1)
+        xtest.fake_input(self.x, X.MotionNotify, x=end[0], y=end[1])
+        xtest.fake_input(self.x, X.ButtonRelease, 1)
         self.x.sync()
 
     def key(self, window, name):
@@ -214,34 +221,48 @@ def looks_like_button(rows, share=0.5):
 
 
 def read_box(desktop, box):
-    """A box's text as a player copies it: a triple click on the text selects it all, and X offers it as
-    the primary selection. Until the box is painted its place shows the window below it, so the box is read
-    once it looks like a box; a click that selected nothing is tried again after the double-click interval."""
+    """A box's text as a player copies it: a drag across the text selects it all, and X offers it as the
+    primary selection. Until the box is painted its place shows the window below it, so the box is read once
+    it looks like a box; a drag that selected nothing is tried again.
+    Not a triple click: its six button events reach the X server within a millisecond and carry one
+    timestamp, which Qt 6.11 does not take for a double or a triple click (nothing is selected, or a word),
+    where earlier Qt did."""
     wait_until(lambda: looks_like_button(desktop.pixels(*desktop.place(box)), share=0.6), "the box to be painted")
     text = None
     for attempt in range(5):
-        spot = wait_until(lambda: text_spot(desktop, box), "the box's text to be painted")
-        desktop.click(*spot, times=3)
-        end = time.monotonic() + 1
-        while time.monotonic() < end:
+        start, end = wait_until(lambda: text_span(desktop, box), "the box's text to be painted")
+        desktop.drag(start, end)
+        deadline = time.monotonic() + 1
+        while time.monotonic() < deadline:
             text = desktop.selection()
             if text:
                 return text
             time.sleep(0.05)
-        log(f"  (nothing selected at {spot}: selecting again)")
+        log(f"  (nothing selected from {start} to {end}: selecting again)")
         time.sleep(0.6)
     return text
 
 
-def text_spot(desktop, box):
-    """A point on the first line of a box's text, above its buttons: the first band of dark pixels."""
+def text_span(desktop, box):
+    """Where a drag selects all of a box's text, above its buttons: from the left edge of the first line's
+    first letter (the first band of dark pixels) to just past the last line's end."""
     x0, y0, width, height = desktop.place(box)
     rows = desktop.pixels(x0, y0, width, height)
-    for top in range(4, height - 44):
-        xs = [x for x in range(8, width - 8) if max(rows[top][x]) < 0x50]
-        if xs:
-            return x0 + (min(xs) + max(xs)) // 2, y0 + top + 3
-    return None
+    lines = []  # (top, bottom, left, right) of each band of rows with dark pixels
+    for y in range(4, height - 44):
+        xs = [x for x in range(8, width - 8) if max(rows[y][x]) < 0x50]
+        if not xs:
+            continue
+        if lines and lines[-1][1] == y - 1:
+            top, _, left, right = lines[-1]
+            lines[-1] = (top, y, min(left, min(xs)), max(right, max(xs)))
+        else:
+            lines.append((y, y, min(xs), max(xs)))
+    if not lines:
+        return None
+    first, last = lines[0], lines[-1]
+    return ((x0 + first[2] + 1, y0 + (first[0] + first[1]) // 2),
+            (x0 + min(last[3] + 3, width - 1), y0 + (last[0] + last[1]) // 2))
 
 
 def heard(desktop, seconds):
