@@ -16,6 +16,7 @@
 
 #include "fake_clock.h"
 #include "recording_commands.h"
+#include "test_app.h"
 #include "tune_code.h"
 
 namespace pantrino {
@@ -46,11 +47,7 @@ void useWideScreen() {
 
 QApplication& application() {
     useWideScreen();
-    static int argc = 1;
-    static char name[] = "music_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    return pantrino::testing::testApp();
 }
 
 // The main tune starts again this long after its latest start, whichever tune is playing.

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QInputDevice>
+
+#include <memory>
 
 namespace pantrino::testing {
 
@@ -13,8 +17,19 @@ inline QApplication& testApp() {
     static int argc = 1;
     static char name[] = "pantrino-tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // The application ends with the tests, as the game's ends before its main returns: one destroyed with
+    // the static objects leaves Qt 6.11's font cache behind (its engines, FreeType faces and shaping plans).
+    struct Ending : ::testing::Environment {
+        std::unique_ptr<QApplication> app;
+        void TearDown() override { app.reset(); }
+    };
+    static Ending* ending = [] {
+        auto* made = new Ending;
+        made->app = std::make_unique<QApplication>(argc, argv);
+        ::testing::AddGlobalTestEnvironment(made);
+        return made;
+    }();
+    return *ending->app;
 }
 
 } // namespace pantrino::testing
