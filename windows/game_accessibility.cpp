@@ -47,6 +47,8 @@ class GameAccessible : public QAccessibleWidget {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             if (const auto* b = button()) return withoutMnemonic(b->text());
             if (const auto* p = picture()) return p->shows();
+            // Qt 6.11 names a window not yet shown by nothing; the game's windows are named by their titles.
+            if (plainWindow()) return widget()->windowTitle();
         }
         return QAccessibleWidget::text(t);
     }
