@@ -1,6 +1,7 @@
 # Installation as a desktop game: the program, its tunes, a desktop entry, icons, AppStream metadata and
 # the manual page.
 install(TARGETS pantrino RUNTIME DESTINATION ${PANTRINO_BINDIR})
+install(TARGETS pantrino-sound LIBRARY DESTINATION ${PANTRINO_MODULEDIR})
 install(FILES ${PANTRINO_TUNES} DESTINATION ${PANTRINO_DATADIR})
 install(FILES data/io.github.pantrino.Pantrino.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/io.github.pantrino.Pantrino.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

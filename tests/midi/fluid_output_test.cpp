@@ -201,7 +201,7 @@ TEST_F(Output, endsAtOnceWhenTheSoundServerNeverAnswers) {
 }
 
 // A stream's source from a function.
-struct RenderOnly final : PulseOutput::Source {
+struct RenderOnly final : SoundSource {
     explicit RenderOnly(std::function<void(int, float*, float*)> f) : fill(std::move(f)) {}
     void render(int frames, float* left, float* right) override { fill(frames, left, right); }
     std::function<void(int, float*, float*)> fill;
@@ -226,7 +226,7 @@ TEST_F(Output, pulseStreamKeepsLeftAndRightApart) {
 }
 
 // A steady level, muted and cut as a test says, waking the stream through an eventfd.
-struct Steady final : PulseOutput::Source {
+struct Steady final : SoundSource {
     Steady() : wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
     ~Steady() { ::close(wake); }
     void render(int frames, float* left, float* right) override {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "fluid_library.h"
+#include "fluid_messages.h"
 #include "fluid_view_loader.h"
 #include "midi_test_support.h"
 #include "sound_font_file.h"
@@ -21,38 +21,37 @@ const char* const soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // holds; it plays a tune and renders it.
 class Synth {
   public:
-    Synth(const FluidLibrary& fluid, const SoundFontView* view) : fluid_(fluid) {
-        fluid.fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
-        fluid.fluid_settings_setstr(settings_.get(), "player.timing-source", "sample");
-        synth_.reset(fluid.new_fluid_synth(settings_.get()));
+    explicit Synth(const SoundFontView* view) {
+        fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
+        fluid_settings_setstr(settings_.get(), "player.timing-source", "sample");
+        synth_.reset(new_fluid_synth(settings_.get()));
         if (view) {
-            EXPECT_TRUE(addViewLoader(fluid, settings_.get(), synth_.get()));
+            EXPECT_TRUE(addViewLoader(settings_.get(), synth_.get()));
             ViewReading reading(*view);
-            font_ = fluid.fluid_synth_sfload(synth_.get(), soundFont, 1);
+            font_ = fluid_synth_sfload(synth_.get(), soundFont, 1);
         } else {
-            font_ = fluid.fluid_synth_sfload(synth_.get(), soundFont, 1);
+            font_ = fluid_synth_sfload(synth_.get(), soundFont, 1);
         }
         EXPECT_NE(font_, FLUID_FAILED);
     }
     std::vector<float> play(const Bytes& tune, double seconds) {
-        FluidPtr<fluid_player_t> player{fluid_.new_fluid_player(synth_.get()), fluid_.delete_fluid_player};
-        EXPECT_EQ(fluid_.fluid_player_add_mem(player.get(), tune.data(), tune.size()), FLUID_OK);
-        EXPECT_EQ(fluid_.fluid_player_play(player.get()), FLUID_OK);
+        FluidPtr<fluid_player_t> player{new_fluid_player(synth_.get()), delete_fluid_player};
+        EXPECT_EQ(fluid_player_add_mem(player.get(), tune.data(), tune.size()), FLUID_OK);
+        EXPECT_EQ(fluid_player_play(player.get()), FLUID_OK);
         std::vector<float> left(static_cast<std::size_t>(seconds * 44100)), right(left.size());
         for (std::size_t done = 0; done < left.size(); done += 64) {
             float* out[] = {left.data() + done, right.data() + done};
             float* fx[] = {out[0], out[1], out[0], out[1]};
-            fluid_.fluid_synth_process(
-                synth_.get(), static_cast<int>(std::min<std::size_t>(64, left.size() - done)), 4, fx, 2, out);
+            fluid_synth_process(synth_.get(), static_cast<int>(std::min<std::size_t>(64, left.size() - done)),
+                                4, fx, 2, out);
         }
         left.insert(left.end(), right.begin(), right.end());
         return left;
     }
 
   private:
-    const FluidLibrary& fluid_;
-    FluidPtr<fluid_settings_t> settings_{fluid_.new_fluid_settings(), fluid_.delete_fluid_settings};
-    FluidPtr<fluid_synth_t> synth_{nullptr, fluid_.delete_fluid_synth};
+    FluidPtr<fluid_settings_t> settings_{new_fluid_settings(), delete_fluid_settings};
+    FluidPtr<fluid_synth_t> synth_{nullptr, delete_fluid_synth};
     int font_ = FLUID_FAILED;
 };
 
@@ -85,8 +84,6 @@ Bytes tuneOf(const std::vector<Part>& parts) {
 // whole SoundFont, bit for bit, FluidSynth's substitutions for what the SoundFont lacks included; a key the
 // tune does not play is not there.
 TEST(ViewLoader, aTunesPartOfTheSoundFontSoundsExactlyAsTheWhole) {
-    FluidLibrary fluid;
-    ASSERT_TRUE(fluid.opened()) << fluid.whyNot;
     std::string whyNot;
     const auto file = SoundFontFile::open(soundFont, whyNot);
     ASSERT_TRUE(file) << whyNot;
@@ -103,7 +100,7 @@ TEST(ViewLoader, aTunesPartOfTheSoundFontSoundsExactlyAsTheWhole) {
         SCOPED_TRACE(name);
         const Bytes tune = tuneOf(parts);
         const SoundFontView view(*file, subsetFor(file->tables(), instrumentsOf(tune)));
-        Synth whole(fluid, nullptr), part(fluid, &view);
+        Synth whole(nullptr), part(&view);
         const auto expected = whole.play(tune, 1.5);
         EXPECT_GT(loudest(expected), 0.01);
         EXPECT_TRUE(part.play(tune, 1.5) == expected);
@@ -111,7 +108,7 @@ TEST(ViewLoader, aTunesPartOfTheSoundFontSoundsExactlyAsTheWhole) {
 
     const Bytes kick = tuneOf({{9, 0, 0, {36}}}), cymbal = tuneOf({{9, 0, 0, {49}}});
     const SoundFontView view(*file, subsetFor(file->tables(), instrumentsOf(kick)));
-    Synth whole(fluid, nullptr), part(fluid, &view);
+    Synth whole(nullptr), part(&view);
     EXPECT_GT(loudest(whole.play(cymbal, 1.0)), 0.01);
     EXPECT_LT(loudest(part.play(cymbal, 1.0)), 1e-6); // what is left of the reverb's start
 }

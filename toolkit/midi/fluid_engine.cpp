@@ -15,11 +15,9 @@
 #include <optional>
 #include <utility>
 
-#include "fluid_library.h"
-#include "fluid_view_loader.h"
-#include "pulse_output.h"
 #include "sound_font_file.h"
 #include "sound_font_view.h"
+#include "synthesizer.h"
 #include "tune_check.h"
 #include "tune_clock.h"
 #include "tune_files.h"
@@ -44,42 +42,23 @@ constexpr double catchUpSeconds = 4;
 // How long the end waits for the sound thread to free FluidSynth, before the game goes without it.
 constexpr auto endWait = std::chrono::milliseconds(50);
 
-// Channel 10 plays the drum kits of bank 128.
-constexpr int drumChannel = 9;
-
-// A bank offset past every bank: while it is set, no channel finds an instrument.
-constexpr int outOfReach = 10000;
-
-// Without a sound server, FluidSynth's ALSA output: four periods of 1024. Not sdl2: it cannot render through
-// our callback. Never the file driver.
-struct Output {
-    const char* driver;
-    int periodSize, periods;
-};
-constexpr Output fluidOutputs[] = {{"alsa", 1024, 4}};
-
-// ALSA prints its own lines when there is no sound card, past FluidSynth's log.
-using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-
-class AlsaMessagesSilenced {
-  public:
-    AlsaMessagesSilenced() {
-        if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD)) {
-            set_ = reinterpret_cast<int (*)(AlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
-            dlclose(alsa);
+// The sound module, opened once and never closed: FluidSynth's OpenMP threads may outlive its synthesizer.
+// Null and why not when no place holds one that opens.
+std::unique_ptr<Synthesizer> makeSynthesizer(const std::vector<std::filesystem::path>& places, ToldOnce& tell,
+                                             std::string& whyNot) {
+    whyNot = "no sound module";
+    for (const auto& place : places) {
+        void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (!module) {
+            whyNot = dlerror();
+            continue;
         }
-        if (set_) set_(ignoreAlsaMessage);
+        const auto make = reinterpret_cast<MakeSynthesizer>(dlsym(module, makeSynthesizerSymbol));
+        if (!make) return whyNot = place.string() + " has no " + makeSynthesizerSymbol, nullptr;
+        return std::unique_ptr<Synthesizer>(make(tell, whyNot));
     }
-    ~AlsaMessagesSilenced() {
-        if (set_) set_(nullptr);
-    }
-    AlsaMessagesSilenced(const AlsaMessagesSilenced&) = delete;
-    AlsaMessagesSilenced& operator=(const AlsaMessagesSilenced&) = delete;
-
-  private:
-    int (*set_)(AlsaErrorHandler) = nullptr;
-};
+    return nullptr;
+}
 
 // Wakes the output's thread from any thread without waiting: an eventfd's count, which the output reads.
 class OutputWake {
@@ -103,7 +82,7 @@ class OutputWake {
 
 } // namespace
 
-struct FluidEngine::Sound final : PulseOutput::Source {
+struct FluidEngine::Sound final : SoundSource {
     Sound(FluidEngineOptions o, ToldOnce& t)
         : options(std::move(o)), tell(t), tunes(options.tuneFolders, t) {}
 
@@ -134,9 +113,7 @@ struct FluidEngine::Sound final : PulseOutput::Source {
         std::uint64_t freeAfter;
     };
     std::vector<Retired> retired;
-    const FluidLibrary* fluid = nullptr;
-    fluid_synth_t* synth = nullptr;
-    FluidPtr<fluid_player_t> player{nullptr, nullptr};
+    Synthesizer* synth = nullptr; // while ready
     // The tune the player plays, when it started and how far it has been rendered, less what the output
     // dropped unheard: it goes on by the clock while nothing renders.
     TuneBytes playingTune;
@@ -147,7 +124,7 @@ struct FluidEngine::Sound final : PulseOutput::Source {
     // The sound thread's own: the SoundFont, and the part of it loaded for the tune's instruments; the
     // next SoundFont to try, and what those tried said.
     std::unique_ptr<SoundFontFile> soundFont;
-    int font = FLUID_FAILED;
+    int font = -1;
     InstrumentKeys loadedFor;
     std::size_t nextSoundFont = 0;
     std::string passedOver;
@@ -160,8 +137,6 @@ struct FluidEngine::Sound final : PulseOutput::Source {
     void freeRetired(std::unique_lock<std::mutex>& lock);
     bool retiredFreeable() const;
     void serveTunes(std::unique_lock<std::mutex>& lock);
-    bool openOutput(const FluidLibrary& fluid, fluid_settings_t* settings,
-                    std::unique_ptr<PulseOutput>& pulse, FluidPtr<fluid_audio_driver_t>& driver);
     static void renderInto(void* sound, int frames, float* left, float* right);
     void becomeSilent(const std::string& why);
 
@@ -198,57 +173,27 @@ struct FluidEngine::Sound final : PulseOutput::Source {
 };
 
 void FluidEngine::Sound::run() {
-    // Declared in the order they are made, so that they are freed in reverse.
-    FluidLibrary fluid;
-    if (!fluid.opened())
-        return becomeSilent("no music: FluidSynth could not be opened (" + fluid.whyNot + ")");
-    FluidPtr<fluid_settings_t> settings{fluid.new_fluid_settings(), fluid.delete_fluid_settings};
-    if (!settings) return becomeSilent("no music: FluidSynth could not make its settings");
-    // Locking the samples into memory fails for ordinary users and buys nothing here. Only the samples of
-    // the instruments selected are loaded, not all 148 MB of the full General MIDI SoundFont.
-    fluid.fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
-    fluid.fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
-    // The player advances with the sound we render, not on a timer thread of its own.
-    fluid.fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
-    // Its reset, in the audio thread, would select the piano on every channel and so load it there: the
-    // sound thread resets the channels before each tune instead.
-    fluid.fluid_settings_setint(settings.get(), "player.reset-synth", 0);
-    FluidPtr<fluid_synth_t> synth{fluid.new_fluid_synth(settings.get()), fluid.delete_fluid_synth};
-    if (!synth) return becomeSilent("no music: FluidSynth could not make a synthesizer");
-    if (!addViewLoader(fluid, settings.get(), synth.get()))
-        return becomeSilent("no music: FluidSynth could not make a SoundFont loader");
-    fluid.tellMessagesTo(&tell);
+    std::string whyNot;
+    std::unique_ptr<Synthesizer> made = makeSynthesizer(options.soundModules, tell, whyNot);
+    if (!made) return becomeSilent("no music: FluidSynth could not be opened (" + whyNot + ")");
     soundFont = openSoundFont();
-    if (!soundFont) {
-        fluid.tellMessagesTo(nullptr);
-        return becomeSilent(noSoundFont());
-    }
-    std::unique_ptr<PulseOutput> pulse;
-    FluidPtr<fluid_audio_driver_t> driver{nullptr, fluid.delete_fluid_audio_driver};
-    if (!options.offline && !openOutput(fluid, settings.get(), pulse, driver)) {
-        fluid.tellMessagesTo(nullptr);
-        return;
-    }
+    if (!soundFont) return becomeSilent(noSoundFont());
+    if (!options.offline && !made->openOutput(*this, whyNot))
+        return becomeSilent("no music: no audio output opened (" + whyNot + ")");
 
     std::unique_lock lock(mutex);
     if (!ending) {
-        this->fluid = &fluid;
-        this->synth = synth.get();
+        synth = made.get();
         state = State::ready;
         changed.notify_all();
         serveTunes(lock);
     }
-    player.reset();
-    this->synth = nullptr;
-    this->fluid = nullptr;
+    if (synth) synth->stop();
+    synth = nullptr;
     state = State::silent;
     silentNow = true;
     lock.unlock();
-    pulse.reset();
-    driver.reset();
-    synth.reset();
-    settings.reset();
-    fluid.tellMessagesTo(nullptr);
+    made.reset(); // the output first, then the player, the synthesizer and its settings
     lock.lock();
     ended = true;
     changed.notify_all();
@@ -312,27 +257,21 @@ std::string FluidEngine::Sound::noSoundFont() const {
 // of each preset selected. The channels were reset, so nothing plays the last part meanwhile. A SoundFont
 // FluidSynth refuses is passed over for the next one; false when none is left.
 bool FluidEngine::Sound::loadFor(const InstrumentKeys& instruments) {
-    if (font != FLUID_FAILED && instruments == loadedFor) return true;
+    if (font >= 0 && instruments == loadedFor) return true;
     retireLoaded();
     while (soundFont) {
-        FluidErrors errors;
+        std::string why;
         const SoundFontView view(*soundFont, subsetFor(soundFont->tables(), instruments));
-        ViewReading reading(view);
-        // Channels get their instruments before each tune, never the piano every channel starts with.
-        font = fluid->fluid_synth_sfload(synth, soundFont->path().c_str(), 0);
-        if (font != FLUID_FAILED) {
+        font = synth->load(view, why);
+        if (font >= 0) {
             loadedFor = instruments;
             {
                 std::lock_guard lock(mutex);
                 renderedAtLoad = rendered;
             }
-            // Their samples load now, rather than in the audio output's thread when the tune selects them.
-            for (const auto& preset : view.presets())
-                fluid->fluid_synth_pin_preset(synth, font, preset.bank, preset.program);
-            if (const std::string why = errors.take(); !why.empty()) tell("music: FluidSynth: " + why);
+            if (!why.empty()) tell("music: FluidSynth: " + why);
             return true;
         }
-        const std::string why = errors.take();
         passedOver += (passedOver.empty() ? "" : ", ") + soundFont->path().string() +
                       " (FluidSynth: " + (why.empty() ? "refused" : why) + ")";
         soundFont = openSoundFont();
@@ -346,11 +285,11 @@ bool FluidEngine::Sound::loadFor(const InstrumentKeys& instruments) {
 // goes. So it is freed only once no voice can hold it: when nothing was rendered while it was loaded, or
 // once a chunk has been rendered after the reset that ended its voices. Meanwhile its banks are out of reach.
 void FluidEngine::Sound::retireLoaded() {
-    if (font == FLUID_FAILED) return;
-    fluid->fluid_synth_set_bank_offset(synth, font, outOfReach);
+    if (font < 0) return;
+    synth->retire(font);
     std::unique_lock lock(mutex);
     retired.push_back({font, rendered == renderedAtLoad ? 0 : renderedAtReset + chunksEndingVoices});
-    font = FLUID_FAILED;
+    font = -1;
     freeRetired(lock);
 }
 
@@ -370,7 +309,7 @@ void FluidEngine::Sound::freeRetired(std::unique_lock<std::mutex>& lock) {
     if (freeable.empty()) return;
     lock.unlock();
     for (int part : freeable)
-        fluid->fluid_synth_sfunload(synth, part, 0);
+        synth->unload(part);
     lock.lock();
 }
 
@@ -381,33 +320,6 @@ void FluidEngine::Sound::renderInto(void* sound, int frames, float* left, float*
         std::lock_guard lock(s.mutex);
         s.renderLocked(std::min(renderChunk, frames - done), left + done, right + done);
     }
-}
-
-bool FluidEngine::Sound::openOutput(const FluidLibrary& fluid, fluid_settings_t* settings,
-                                    std::unique_ptr<PulseOutput>& pulse,
-                                    FluidPtr<fluid_audio_driver_t>& driver) {
-    pulse = std::make_unique<PulseOutput>(*this, static_cast<int>(sampleRate));
-    if (pulse->playing()) return true;
-    std::string whyNot = "pulseaudio: " + pulse->whyNot;
-    pulse.reset();
-    auto fluidRender = [](void* data, int frames, int, float*[], int nout, float* out[]) {
-        if (nout < 2) return FLUID_FAILED;
-        renderInto(data, frames, out[0], out[1]);
-        return FLUID_OK;
-    };
-    FluidErrors errors;
-    AlsaMessagesSilenced quietAlsa;
-    for (const auto& output : fluidOutputs) {
-        fluid.fluid_settings_setstr(settings, "audio.driver", output.driver);
-        fluid.fluid_settings_setint(settings, "audio.period-size", output.periodSize);
-        fluid.fluid_settings_setint(settings, "audio.periods", output.periods);
-        driver.reset(fluid.new_fluid_audio_driver2(settings, fluidRender, this));
-        if (driver) return true;
-        const std::string why = errors.take();
-        whyNot += "; " + std::string(output.driver) + ": " + (why.empty() ? "did not open" : why);
-    }
-    becomeSilent("no music: no audio output opened (" + whyNot + ")");
-    return false;
 }
 
 void FluidEngine::Sound::becomeSilent(const std::string& why) {
@@ -421,48 +333,30 @@ void FluidEngine::Sound::becomeSilent(const std::string& why) {
     changed.notify_all();
 }
 
-// The reset lets the notes go into their release and clears the sustain pedal, controllers and programs
-// the last tune left; the sounds-off after it cuts them (in the other order the reset brings the release
-// back). With the SoundFont's banks moved out of reach meanwhile, the channels are left without an
-// instrument rather than on the piano, whose samples would load.
 void FluidEngine::Sound::resetLocked() {
     renderedAtReset = rendered;
-    if (font != FLUID_FAILED) fluid->fluid_synth_set_bank_offset(synth, font, outOfReach);
-    fluid->fluid_synth_system_reset(synth);
-    if (font != FLUID_FAILED) fluid->fluid_synth_set_bank_offset(synth, font, 0);
-    fluid->fluid_synth_all_sounds_off(synth, -1);
+    synth->reset(font);
 }
 
 void FluidEngine::Sound::startLocked(const std::string& name, const TuneBytes& tune,
                                      const InstrumentKeys& instruments) {
-    // The instrument a reset gives each channel, where the tune plays it (then it is in).
-    for (int channel = 0; channel < 16; ++channel) {
-        const MidiProgram first{channel == drumChannel ? 128 : 0, 0};
-        if (instruments.contains(first)) fluid->fluid_synth_program_change(synth, channel, 0);
+    if (std::string why; !synth->play(*tune, instruments, why)) {
+        tell("music: FluidSynth cannot play " + name + " (" + why + ")");
+        return;
     }
-    FluidErrors errors;
-    FluidPtr<fluid_player_t> next{fluid->new_fluid_player(synth), fluid->delete_fluid_player};
-    // The player copies the file, and reads it on its first tick in the sound thread.
-    if (next && fluid->fluid_player_add_mem(next.get(), tune->data(), tune->size()) == FLUID_OK &&
-        fluid->fluid_player_play(next.get()) == FLUID_OK) {
-        player = std::move(next);
-        playingTune = tune;
-        tuneStarted = std::chrono::steady_clock::now();
-        renderedFrames = 0;
-        droppedSeconds = 0;
-        cut();
-    } else {
-        tell("music: FluidSynth cannot play " + name + " (" + errors.take() + ")");
-    }
+    playingTune = tune;
+    tuneStarted = std::chrono::steady_clock::now();
+    renderedFrames = 0;
+    droppedSeconds = 0;
+    cut();
 }
 
 // The tune stops at once; the sound thread resets the channels after it.
 void FluidEngine::Sound::stopLocked() {
     // Nothing has sounded since the last cut: FluidSynth is left alone, it may be loading meanwhile.
-    if (!player) return;
-    player.reset(); // safe: the sound is rendered only under the lock
+    if (!synth || !synth->playing()) return;
+    synth->stop(); // safe: the sound is rendered only under the lock
     playingTune.reset();
-    fluid->fluid_synth_all_sounds_off(synth, -1);
     cut();
 }
 
@@ -470,7 +364,7 @@ void FluidEngine::Sound::stopLocked() {
 // A few seconds behind it is rendered there unheard, so that held notes sound on; further behind it seeks,
 // and notes sound from their next start. A tune whose time is over would have ended meanwhile.
 void FluidEngine::Sound::resumeLocked() {
-    if (!player || !playingTune) return;
+    if (!synth || !synth->playing() || !playingTune) return;
     const double clock =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - tuneStarted).count();
     const double behind = clock - (static_cast<double>(renderedFrames) / sampleRate - droppedSeconds);
@@ -483,11 +377,10 @@ void FluidEngine::Sound::resumeLocked() {
     };
     if (behind <= catchUpSeconds) return unheard(static_cast<std::uint64_t>(behind * sampleRate));
     // The player reads its file on its first rendering; until then it knows no length to go to.
-    if (fluid->fluid_player_get_total_ticks(player.get()) == 0) unheard(64);
+    if (!synth->tuneRead()) unheard(64);
     const std::int64_t tick = tickAt(*playingTune, clock);
     if (tick < 0) return;
-    if (tick > INT_MAX || fluid->fluid_player_seek(player.get(), static_cast<int>(tick)) != FLUID_OK)
-        return stopLocked();
+    if (tick > INT_MAX || !synth->seek(static_cast<int>(tick))) return stopLocked();
     renderedFrames = static_cast<std::uint64_t>(clock * sampleRate);
 }
 
@@ -504,12 +397,10 @@ void FluidEngine::Sound::renderLocked(int frames, float* left, float* right) {
     std::memset(left, 0, bytes);
     std::memset(right, 0, bytes);
     if (!synth) return;
-    float* out[] = {left, right};
-    float* fx[] = {left, right, left, right}; // the effects, mixed into the dry sound
-    fluid->fluid_synth_process(synth, frames, 4, fx, 2, out);
+    synth->render(frames, left, right);
     // The first chunk after a reset ends its voices: a part of the SoundFont given up can go.
     if (++rendered == renderedAtReset + chunksEndingVoices && !retired.empty()) changed.notify_all();
-    if (player) renderedFrames += static_cast<std::uint64_t>(frames);
+    if (synth->playing()) renderedFrames += static_cast<std::uint64_t>(frames);
     // Muted at the output, not by the synthesizer's gain: at gain 0 FluidSynth ends held notes as inaudible,
     // and they would stay lost when the sound comes back. The stream into PulseAudio is corked besides, and
     // renders nothing; FluidSynth's ALSA output renders on, silenced here.
@@ -517,6 +408,18 @@ void FluidEngine::Sound::renderLocked(int frames, float* left, float* right) {
         std::memset(left, 0, bytes);
         std::memset(right, 0, bytes);
     }
+}
+
+std::vector<std::filesystem::path> soundModulePlaces() {
+    std::error_code failed;
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe", failed).parent_path();
+    std::vector<std::filesystem::path> places{folder / PANTRINO_SOUND_MODULE_RELATIVE / soundModuleName,
+                                              folder / soundModuleName};
+#ifdef PANTRINO_BUILT_SOUND_MODULE
+    places.emplace_back(
+        PANTRINO_BUILT_SOUND_MODULE); // the tests' and benchmarks' programs, in the build tree
+#endif
+    return places;
 }
 
 FluidEngine::FluidEngine(FluidEngineOptions options, ToldOnce& tell)

@@ -10,6 +10,9 @@
 
 namespace pantrino {
 
+// Where the sound module may lie: in its installed place beside the program, or beside the built program.
+std::vector<std::filesystem::path> soundModulePlaces();
+
 struct FluidEngineOptions {
     // Tried in this order: Debian's full General MIDI SoundFont, then the small one.
     std::vector<std::filesystem::path> soundFonts{"/usr/share/sounds/sf2/FluidR3_GM.sf2",
@@ -17,6 +20,8 @@ struct FluidEngineOptions {
                                                   "/usr/share/sounds/sf2/default-GM.sf2"};
     // Looked in for the tunes, after the current folder.
     std::vector<std::filesystem::path> tuneFolders{};
+    // Tried in this order for the sound module, which holds FluidSynth and the stream into PulseAudio.
+    std::vector<std::filesystem::path> soundModules = soundModulePlaces();
     // No audio output: the sound is had only through render(), for tests and benchmarks.
     bool offline = false;
 };

@@ -78,15 +78,15 @@ ViewReading::~ViewReading() {
     reading = outer_;
 }
 
-bool addViewLoader(const FluidLibrary& fluid, fluid_settings_t* settings, fluid_synth_t* synth) {
-    fluid_sfloader_t* loader = fluid.new_fluid_defsfloader(settings);
+bool addViewLoader(fluid_settings_t* settings, fluid_synth_t* synth) {
+    fluid_sfloader_t* loader = new_fluid_defsfloader(settings);
     if (!loader) return false;
-    if (fluid.fluid_sfloader_set_callbacks(loader, openForFluid, readForFluid, seekForFluid, tellForFluid,
-                                           closeForFluid) != FLUID_OK) {
-        fluid.delete_fluid_sfloader(loader);
+    if (fluid_sfloader_set_callbacks(loader, openForFluid, readForFluid, seekForFluid, tellForFluid,
+                                     closeForFluid) != FLUID_OK) {
+        delete_fluid_sfloader(loader);
         return false;
     }
-    fluid.fluid_synth_add_sfloader(synth, loader);
+    fluid_synth_add_sfloader(synth, loader);
     return true;
 }
 

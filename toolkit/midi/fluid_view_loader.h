@@ -1,6 +1,7 @@
 #pragma once
 
-#include "fluid_library.h"
+#include <fluidsynth.h>
+
 #include "sound_font_view.h"
 
 namespace pantrino {
@@ -21,6 +22,6 @@ class ViewReading {
 
 // Gives the synthesizer a SoundFont loader of FluidSynth's own kind that reads through views, tried before
 // its others; the synthesizer frees it. False when FluidSynth would not make it.
-bool addViewLoader(const FluidLibrary& fluid, fluid_settings_t* settings, fluid_synth_t* synth);
+bool addViewLoader(fluid_settings_t* settings, fluid_synth_t* synth);
 
 } // namespace pantrino

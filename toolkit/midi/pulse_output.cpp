@@ -33,40 +33,36 @@ timeval after(std::chrono::milliseconds wait) {
 
 } // namespace
 
-PulseOutput::PulseOutput(Source& source, int sampleRate, std::chrono::milliseconds answerWait)
+PulseOutput::PulseOutput(SoundSource& source, int sampleRate, std::chrono::milliseconds answerWait)
     : source_(source), sampleRate_(sampleRate) {
-    if (!pulse_.opened()) {
-        whyNot = pulse_.whyNot;
-        return;
-    }
-    loop_ = pulse_.pa_threaded_mainloop_new();
+    loop_ = pa_threaded_mainloop_new();
     if (!loop_) {
         whyNot = "libpulse could not make its main loop";
         return;
     }
-    api_ = pulse_.pa_threaded_mainloop_get_api(loop_);
-    pulse_.pa_threaded_mainloop_lock(loop_);
+    api_ = pa_threaded_mainloop_get_api(loop_);
+    pa_threaded_mainloop_lock(loop_);
     muted_ = source_.muted();
     cuts_ = source_.cuts();
     if (!connect(answerWait) && whyNot.empty()) whyNot = error();
-    pulse_.pa_threaded_mainloop_unlock(loop_);
+    pa_threaded_mainloop_unlock(loop_);
 }
 
 PulseOutput::~PulseOutput() {
     if (!loop_) return;
     // Once the loop's thread has ended nothing renders, and the rest is freed on this thread alone.
-    pulse_.pa_threaded_mainloop_stop(loop_);
+    pa_threaded_mainloop_stop(loop_);
     if (woken_) api_->io_free(woken_);
     if (retry_) api_->time_free(retry_);
     drop();
-    pulse_.pa_threaded_mainloop_free(loop_);
+    pa_threaded_mainloop_free(loop_);
 }
 
 // With the loop locked: the first connection, waited for.
 bool PulseOutput::connect(std::chrono::milliseconds answerWait) {
     startContext();
     if (!context_) return false;
-    if (pulse_.pa_threaded_mainloop_start(loop_) < 0) {
+    if (pa_threaded_mainloop_start(loop_) < 0) {
         whyNot = "libpulse could not start its thread";
         return false;
     }
@@ -79,11 +75,11 @@ bool PulseOutput::connect(std::chrono::milliseconds answerWait) {
         },
         this);
     const auto streamState = [this] {
-        return stream_ ? pulse_.pa_stream_get_state(stream_) : PA_STREAM_UNCONNECTED;
+        return stream_ ? pa_stream_get_state(stream_) : PA_STREAM_UNCONNECTED;
     };
-    while (!timedOut_ && PA_CONTEXT_IS_GOOD(pulse_.pa_context_get_state(context_)) &&
+    while (!timedOut_ && PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)) &&
            (streamState() == PA_STREAM_UNCONNECTED || streamState() == PA_STREAM_CREATING))
-        pulse_.pa_threaded_mainloop_wait(loop_);
+        pa_threaded_mainloop_wait(loop_);
     api_->time_free(timeout);
     if (timedOut_) whyNot = "the sound server did not answer";
     if (streamState() != PA_STREAM_READY || timedOut_) return false;
@@ -103,31 +99,31 @@ bool PulseOutput::connect(std::chrono::milliseconds answerWait) {
 }
 
 void PulseOutput::startContext() {
-    pa_proplist* names = pulse_.pa_proplist_new();
-    pulse_.pa_proplist_sets(names, PA_PROP_APPLICATION_NAME, "Pantrino");
-    pulse_.pa_proplist_sets(names, PA_PROP_APPLICATION_ICON_NAME, "io.github.pantrino.Pantrino");
-    context_ = pulse_.pa_context_new_with_proplist(api_, "Pantrino", names);
-    pulse_.pa_proplist_free(names);
+    pa_proplist* names = pa_proplist_new();
+    pa_proplist_sets(names, PA_PROP_APPLICATION_NAME, "Pantrino");
+    pa_proplist_sets(names, PA_PROP_APPLICATION_ICON_NAME, "io.github.pantrino.Pantrino");
+    context_ = pa_context_new_with_proplist(api_, "Pantrino", names);
+    pa_proplist_free(names);
     if (!context_) {
         if (!started_) whyNot = "libpulse could not make a context";
         return lost();
     }
-    pulse_.pa_context_set_state_callback(
+    pa_context_set_state_callback(
         context_, [](pa_context*, void* output) { static_cast<PulseOutput*>(output)->contextChanged(); },
         this);
-    if (pulse_.pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) lost();
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) lost();
 }
 
 void PulseOutput::startStream() {
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate_), 2};
-    pa_proplist* role = pulse_.pa_proplist_new();
-    pulse_.pa_proplist_sets(role, PA_PROP_MEDIA_ROLE, "music");
-    stream_ = pulse_.pa_stream_new_with_proplist(context_, "BGM", &format, nullptr, role);
-    pulse_.pa_proplist_free(role);
+    pa_proplist* role = pa_proplist_new();
+    pa_proplist_sets(role, PA_PROP_MEDIA_ROLE, "music");
+    stream_ = pa_stream_new_with_proplist(context_, "BGM", &format, nullptr, role);
+    pa_proplist_free(role);
     if (!stream_) return lost();
-    pulse_.pa_stream_set_state_callback(
+    pa_stream_set_state_callback(
         stream_, [](pa_stream*, void* output) { static_cast<PulseOutput*>(output)->streamChanged(); }, this);
-    pulse_.pa_stream_set_write_callback(
+    pa_stream_set_write_callback(
         stream_,
         [](pa_stream*, std::size_t bytes, void* output) { static_cast<PulseOutput*>(output)->fill(bytes); },
         this);
@@ -139,18 +135,18 @@ void PulseOutput::startStream() {
                                 unset};
     const auto flags =
         static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | (muted_ ? PA_STREAM_START_CORKED : 0));
-    if (pulse_.pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) lost();
+    if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) lost();
 }
 
 void PulseOutput::contextChanged() {
-    const pa_context_state_t state = pulse_.pa_context_get_state(context_);
+    const pa_context_state_t state = pa_context_get_state(context_);
     if (state == PA_CONTEXT_READY) startStream();
     if (!PA_CONTEXT_IS_GOOD(state)) lost();
     wake(this);
 }
 
 void PulseOutput::streamChanged() {
-    const pa_stream_state_t state = pulse_.pa_stream_get_state(stream_);
+    const pa_stream_state_t state = pa_stream_get_state(stream_);
     if (state == PA_STREAM_READY && away_) {
         away_ = false;
         source_.say("music: the sound server is back");
@@ -187,16 +183,16 @@ void PulseOutput::callAgain() {
 // The stream and context, told nothing more.
 void PulseOutput::drop() {
     if (stream_) {
-        pulse_.pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pulse_.pa_stream_set_write_callback(stream_, nullptr, nullptr);
-        if (PA_STREAM_IS_GOOD(pulse_.pa_stream_get_state(stream_))) pulse_.pa_stream_disconnect(stream_);
-        pulse_.pa_stream_unref(stream_);
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream_))) pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
         stream_ = nullptr;
     }
     if (context_) {
-        pulse_.pa_context_set_state_callback(context_, nullptr, nullptr);
-        if (PA_CONTEXT_IS_GOOD(pulse_.pa_context_get_state(context_))) pulse_.pa_context_disconnect(context_);
-        pulse_.pa_context_unref(context_);
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        if (PA_CONTEXT_IS_GOOD(pa_context_get_state(context_))) pa_context_disconnect(context_);
+        pa_context_unref(context_);
         context_ = nullptr;
     }
 }
@@ -206,33 +202,33 @@ void PulseOutput::drop() {
 void PulseOutput::apply() {
     const bool muted = source_.muted();
     const std::uint64_t cuts = source_.cuts();
-    const bool ready = stream_ && pulse_.pa_stream_get_state(stream_) == PA_STREAM_READY;
+    const bool ready = stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY;
     const bool muting = muted != muted_, cutting = cuts != cuts_;
     muted_ = muted;
     cuts_ = cuts;
     // A stream made later starts corked or not as muted_ says.
     if (!ready) return;
     if (muting && muted) {
-        run(pulse_.pa_stream_cork(stream_, 1, nullptr, nullptr));
+        run(pa_stream_cork(stream_, 1, nullptr, nullptr));
         // Once the server says how much it still holds, that is dropped; not if the sound is back by then.
-        run(pulse_.pa_stream_update_timing_info(
+        run(pa_stream_update_timing_info(
             stream_,
             [](pa_stream* stream, int, void* output) {
                 auto& o = *static_cast<PulseOutput*>(output);
                 if (!o.muted_ || stream != o.stream_) return;
-                if (const pa_timing_info* at = o.pulse_.pa_stream_get_timing_info(stream);
+                if (const pa_timing_info* at = pa_stream_get_timing_info(stream);
                     at && at->write_index > at->read_index)
                     o.source_.dropped(static_cast<double>(at->write_index - at->read_index) / frameBytes /
                                       o.sampleRate_);
-                o.run(o.pulse_.pa_stream_flush(stream, nullptr, nullptr));
+                o.run(pa_stream_flush(stream, nullptr, nullptr));
             },
             this));
     } else if (muting) {
         source_.resume();
-        run(pulse_.pa_stream_cork(stream_, 0, nullptr, nullptr));
-        fill(pulse_.pa_stream_writable_size(stream_));
+        run(pa_stream_cork(stream_, 0, nullptr, nullptr));
+        fill(pa_stream_writable_size(stream_));
     } else if (cutting && !muted_) {
-        run(pulse_.pa_stream_flush(stream_, nullptr, nullptr));
+        run(pa_stream_flush(stream_, nullptr, nullptr));
     }
 }
 
@@ -242,10 +238,10 @@ void PulseOutput::fill(std::size_t bytes) {
     while (bytes >= frameBytes) {
         void* buffer = nullptr;
         std::size_t size = bytes;
-        if (pulse_.pa_stream_begin_write(stream_, &buffer, &size) < 0 || !buffer) return;
+        if (pa_stream_begin_write(stream_, &buffer, &size) < 0 || !buffer) return;
         size = std::min(size, bytes) / frameBytes * frameBytes;
         if (size == 0) {
-            pulse_.pa_stream_cancel_write(stream_);
+            pa_stream_cancel_write(stream_);
             return;
         }
         auto* samples = static_cast<float*>(buffer);
@@ -258,22 +254,22 @@ void PulseOutput::fill(std::size_t bytes) {
                 samples[2 * (done + i) + 1] = right_[i];
             }
         }
-        if (pulse_.pa_stream_write(stream_, buffer, size, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
+        if (pa_stream_write(stream_, buffer, size, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
         bytes -= size;
     }
 }
 
 void PulseOutput::run(pa_operation* operation) {
-    if (operation) pulse_.pa_operation_unref(operation);
+    if (operation) pa_operation_unref(operation);
 }
 
 std::string PulseOutput::error() const {
-    return context_ ? pulse_.pa_strerror(pulse_.pa_context_errno(context_)) : "failed";
+    return context_ ? pa_strerror(pa_context_errno(context_)) : "failed";
 }
 
 void PulseOutput::wake(void* output) {
     auto& o = *static_cast<PulseOutput*>(output);
-    o.pulse_.pa_threaded_mainloop_signal(o.loop_, 0);
+    pa_threaded_mainloop_signal(o.loop_, 0);
 }
 
 } // namespace pantrino

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "pulse_library.h"
+#include <pulse/pulseaudio.h>
+
+#include "synthesizer.h"
 
 namespace pantrino {
 
@@ -15,31 +17,9 @@ namespace pantrino {
 // nothing renders. A server that goes away is called again until it is back.
 class PulseOutput {
   public:
-    // What the stream plays, and what it is asked to do; called on the output's own thread only.
-    class Source {
-      public:
-        // Fills `frames` frames of each channel.
-        virtual void render(int frames, float* left, float* right) = 0;
-        // Written to (an eventfd's count) whenever muted() or cuts() may have changed; -1 for never.
-        virtual int wakeFd() { return -1; }
-        virtual bool muted() { return false; }
-        // Each new cut drops what the server holds, so that a change of tune or a stop is heard at once.
-        virtual std::uint64_t cuts() { return 0; }
-        // At a mute: how much of what was rendered the server drops unheard.
-        virtual void dropped(double /*seconds*/) {}
-        // Just before the sound comes back after a mute or a lost server: the tune is brought to where the
-        // clock says it is.
-        virtual void resume() {}
-        // One line each time the server goes away or comes back.
-        virtual void say(const std::string&) {}
-
-      protected:
-        ~Source() = default;
-    };
-
     // Connects to the sound server and starts playing; on failure whyNot says why and nothing is rendered.
     // A server that takes the connection and never answers is given up on after `answerWait`.
-    PulseOutput(Source& source, int sampleRate,
+    PulseOutput(SoundSource& source, int sampleRate,
                 std::chrono::milliseconds answerWait = std::chrono::seconds(5));
     // Stops the rendering before it returns.
     ~PulseOutput();
@@ -67,9 +47,8 @@ class PulseOutput {
     std::string error() const;
     static void wake(void* output);
 
-    Source& source_;
+    SoundSource& source_;
     const int sampleRate_;
-    PulseLibrary pulse_;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_mainloop_api* api_ = nullptr;
     pa_context* context_ = nullptr;

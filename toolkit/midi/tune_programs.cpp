@@ -7,8 +7,6 @@ namespace pantrino {
 
 namespace {
 
-constexpr int drumChannel = 9;
-
 // What the tracks select and play, channel by channel.
 struct Channels {
     std::array<std::set<MidiProgram>, 16> programs;

@@ -8,6 +8,9 @@
 
 namespace pantrino {
 
+// Channel 10 plays the drum kits of bank 128.
+inline constexpr int drumChannel = 9;
+
 struct MidiProgram {
     int bank, program;
     auto operator<=>(const MidiProgram&) const = default;

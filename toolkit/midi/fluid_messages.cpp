@@ -1,6 +1,4 @@
-#include "fluid_library.h"
-
-#include <dlfcn.h>
+#include "fluid_messages.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,19 +26,9 @@ void logError(int level, const char* message, void* tell) {
 
 } // namespace
 
-// Never unloaded: the OpenMP threads it started may outlive it.
-FluidLibrary::FluidLibrary() : OpenedLibrary("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE) {
-#define PANTRINO_FLUID_LOOKUP(name) find(name, #name);
-    PANTRINO_FLUID_FUNCTIONS(PANTRINO_FLUID_LOOKUP)
-#undef PANTRINO_FLUID_LOOKUP
-    if (!opened()) return;
+void tellFluidMessagesTo(ToldOnce* tell) {
     for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, nullptr, nullptr);
-    for (int level : {FLUID_PANIC, FLUID_ERR})
-        fluid_set_log_function(level, logError, nullptr);
-}
-
-void FluidLibrary::tellMessagesTo(ToldOnce* tell) const {
     for (int level : {FLUID_PANIC, FLUID_ERR})
         fluid_set_log_function(level, logError, tell);
 }
