@@ -24,6 +24,14 @@ std::string describe(const Programs& programs) {
     return text;
 }
 
+// The instruments a tune selects, without their keys.
+Programs programsOf(const Bytes& tune) {
+    Programs programs;
+    for (const auto& [program, keys] : instrumentsOf(tune))
+        programs.push_back(program);
+    return programs;
+}
+
 Bytes shippedTune(const std::string& file) {
     std::ifstream in(fs::path(PANTRINO_SOURCE_DIR) / "assets" / "music" / file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "track_events.h"
+
 namespace pantrino {
 
 namespace {
@@ -11,13 +13,6 @@ constexpr const char* notMidi = "not a Standard MIDI File";
 constexpr const char* notPlayed = "a MIDI file of a kind FluidSynth does not play";
 constexpr const char* unreadable = "an event FluidSynth cannot read";
 constexpr const char* cutShort = "cut short";
-
-std::uint32_t bigEndian(const std::uint8_t* at, int size) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < size; ++i)
-        value = value << 8 | at[i];
-    return value;
-}
 
 // The events of a tune as FluidSynth's player reads them, with the time of each in ticks and the tempo
 // changes on the way.
