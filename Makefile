@@ -20,7 +20,8 @@ deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 deb: deb-deps
 	cmake --preset deb \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_MODULE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build --preset deb -j $(JOBS)
 	cpack --preset deb
 	lintian --fail-on error,warning $$(ls -t build/pantrino_*.deb | head -1)

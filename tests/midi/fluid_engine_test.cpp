@@ -64,10 +64,12 @@ class Engine : public InTuneFolder {
         writeFile("garbage.mid", {'M', 'T', 'h', 'd', 0x13, 0x37, 'n', 'o', 'p', 'e'});
     }
 
-    FluidEngine& engine(std::optional<std::vector<fs::path>> soundFonts = std::vector{smallSoundFont}) {
+    FluidEngine& engine(std::optional<std::vector<fs::path>> soundFonts = std::vector{smallSoundFont},
+                        std::optional<std::vector<fs::path>> soundModules = std::nullopt) {
         if (!engine_) {
             FluidEngineOptions options{.offline = true};
             if (soundFonts) options.soundFonts = *soundFonts;
+            if (soundModules) options.soundModules = *soundModules;
             engine_.emplace(options, told.tell);
             device_.emplace(*engine_);
         }
@@ -102,18 +104,43 @@ TEST_F(Engine, tellsEachCauseOfSilenceOnce) {
     EXPECT_NE(lines[1].find("garbage.mid"), std::string::npos) << lines[1];
 }
 
-TEST_F(Engine, withoutASoundFontIsSilentAndSaysSoOnce) {
-    engine(std::vector<fs::path>{folder / "none.sf2", folder / "other.sf2"});
-    device_->send("open chord.mid alias MIDI");
-    device_->send("play MIDI notify");
-    EXPECT_TRUE(render(0.1).empty());
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(device_->send("close MIDI notify"), i == 0 ? commandOk : commandUnknownAlias);
-        EXPECT_EQ(device_->send("open chord.mid alias MIDI"), commandNoDevice);
+// Without a SoundFont, or without the sound module that holds FluidSynth, the game goes on in silence,
+// told in one line.
+TEST_F(Engine, withoutASoundFontOrTheSoundModuleIsSilentAndSaysSoOnce) {
+    writeFile("not-a-module.so", {'n', 'o', 'p', 'e'});
+    const struct {
+        const char* name;
+        std::vector<fs::path> soundFonts, soundModules;
+        const char* line;
+    } cases[] = {
+        {"no SoundFont",
+         {folder / "none.sf2", folder / "other.sf2"},
+         soundModulePlaces(),
+         "no SoundFont could be loaded"},
+        {"no module",
+         {smallSoundFont},
+         {folder / "pantrino-sound.so"},
+         "no pantrino-sound.so beside the program"},
+        {"not a module", {smallSoundFont}, {folder / "here" / "not-a-module.so"}, "not-a-module.so"},
+    };
+    for (const auto& [name, soundFonts, soundModules, line] : cases) {
+        SCOPED_TRACE(name);
+        const std::size_t before = told.taken().size();
+        device_.reset();
+        engine_.reset();
+        engine(soundFonts, soundModules);
+        device_->send("open chord.mid alias MIDI");
+        device_->send("play MIDI notify");
+        EXPECT_TRUE(render(0.1).empty());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(device_->send("close MIDI notify"), i == 0 ? commandOk : commandUnknownAlias);
+            EXPECT_EQ(device_->send("open chord.mid alias MIDI"), commandNoDevice);
+        }
+        const auto lines = told.taken();
+        ASSERT_EQ(lines.size(), before + 1);
+        EXPECT_NE(lines.back().find("no music: "), std::string::npos) << lines.back();
+        EXPECT_NE(lines.back().find(line), std::string::npos) << lines.back();
     }
-    const auto lines = told.taken();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("no SoundFont could be loaded"), std::string::npos) << lines[0];
 }
 
 TEST_F(Engine, aTuneAskedForWhileTheSoundFontLoadsStartsWhenItIsReady) {

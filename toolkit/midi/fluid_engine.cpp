@@ -43,20 +43,18 @@ constexpr double catchUpSeconds = 4;
 constexpr auto endWait = std::chrono::milliseconds(50);
 
 // The sound module, opened once and never closed: FluidSynth's OpenMP threads may outlive its synthesizer.
-// Null and why not when no place holds one that opens.
+// The first place that holds one is taken; null and why not when it does not open.
 std::unique_ptr<Synthesizer> makeSynthesizer(const std::vector<std::filesystem::path>& places, ToldOnce& tell,
                                              std::string& whyNot) {
-    whyNot = "no sound module";
     for (const auto& place : places) {
+        if (std::error_code absent; !std::filesystem::exists(place, absent)) continue;
         void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (!module) {
-            whyNot = dlerror();
-            continue;
-        }
+        if (!module) return whyNot = dlerror(), nullptr;
         const auto make = reinterpret_cast<MakeSynthesizer>(dlsym(module, makeSynthesizerSymbol));
         if (!make) return whyNot = place.string() + " has no " + makeSynthesizerSymbol, nullptr;
         return std::unique_ptr<Synthesizer>(make(tell, whyNot));
     }
+    whyNot = std::string("no ") + soundModuleName + " beside the program";
     return nullptr;
 }
 
