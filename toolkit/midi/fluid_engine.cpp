@@ -135,11 +135,10 @@ struct FluidEngine::Sound final : SoundSource {
     void freeRetired(std::unique_lock<std::mutex>& lock);
     bool retiredFreeable() const;
     void serveTunes(std::unique_lock<std::mutex>& lock);
-    static void renderInto(void* sound, int frames, float* left, float* right);
     void becomeSilent(const std::string& why);
 
     // The stream's, on its own thread.
-    void render(int frames, float* left, float* right) override { renderInto(this, frames, left, right); }
+    void render(int frames, float* left, float* right) override;
     int wakeFd() override { return wakeOutput.fd(); }
     bool muted() override { return mutedNow.load(); }
     std::uint64_t cuts() override { return cutCount.load(); }
@@ -312,11 +311,10 @@ void FluidEngine::Sound::freeRetired(std::unique_lock<std::mutex>& lock) {
 }
 
 // In the audio output's thread: the lock is held for one chunk at a time, whatever the output's buffer.
-void FluidEngine::Sound::renderInto(void* sound, int frames, float* left, float* right) {
-    auto& s = *static_cast<Sound*>(sound);
+void FluidEngine::Sound::render(int frames, float* left, float* right) {
     for (int done = 0; done < frames; done += renderChunk) {
-        std::lock_guard lock(s.mutex);
-        s.renderLocked(std::min(renderChunk, frames - done), left + done, right + done);
+        std::lock_guard lock(mutex);
+        renderLocked(std::min(renderChunk, frames - done), left + done, right + done);
     }
 }
 
