@@ -136,7 +136,7 @@ void writeNumber(double value, std::string& text) {
         }
     }
     if (std::isnan(value)) {
-        text.assign("0");
+        writeWhole(0, text);
         return;
     }
     if (std::isinf(value)) value = value > 0 ? largest : -largest;
