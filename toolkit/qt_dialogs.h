@@ -1,6 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
+
+#include <QDialogButtonBox>
+#include <QIcon>
 
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +25,12 @@ class QtDialogs final : public Dialogs {
                       std::string_view defaultAnswer) override;
 
   private:
+    void shareButtonIcons(QDialogButtonBox& buttons);
+
     std::function<QWidget*()> parent_;
+    // The icons the boxes' buttons show, kept from the first box: the style makes a fresh icon for every new
+    // button, and each fresh icon left its pixmaps in Qt's pixmap cache, a box at a time, over a long game.
+    std::map<QDialogButtonBox::StandardButton, QIcon> buttonIcons_;
 };
 
 } // namespace pantrino
