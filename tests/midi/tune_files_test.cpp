@@ -20,9 +20,35 @@ namespace {
 
 using namespace testing;
 
+// A file here that cannot be the tune, and why it is passed over.
+struct Broken {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* why;
+};
+
 class Tunes : public InTuneFolder {
   protected:
     TuneFiles files() { return TuneFiles({folder / "installed"}, told.tell); }
+
+    // Each broken file here is passed over for the installed copy, told in one line that says why.
+    template <std::size_t n> void expectPassedOverForTheInstalledOne(const Broken (&cases)[n]) {
+        writeFile(folder / "installed" / "chord.mid", chordTune());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            writeFile("chord.mid", c.bytes);
+            ToldLines caseTold;
+            auto tune = TuneFiles({folder / "installed"}, caseTold.tell).find("chord.mid");
+            ASSERT_TRUE(tune);
+            EXPECT_EQ(*tune, chordTune());
+            const auto lines = caseTold.taken();
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0], "pantrino: music: passed over " + (folder / "here" / "chord.mid").string() +
+                                    " (" + c.why + "); playing " +
+                                    (folder / "installed" / "chord.mid").string());
+        }
+    }
+
     ToldLines told;
 };
 
@@ -55,11 +81,6 @@ TEST_F(Tunes, anAbsoluteNameIsTakenAsItIs) {
 
 // A file here that cannot be the tune is passed over for the installed copy, and one line says so.
 TEST_F(Tunes, aBrokenTuneHereFallsBackToTheInstalledOne) {
-    struct Broken {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-        const char* why;
-    };
     const Broken cases[] = {
         {"garbage",
          {'n', 'o', 't', ' ', 'm', 'i', 'd', 'i', '\n', 0, 0, 0, 0, 0, 0},
@@ -75,19 +96,7 @@ TEST_F(Tunes, aBrokenTuneHereFallsBackToTheInstalledOne) {
          }(),
          "a MIDI file of a kind FluidSynth does not play"},
     };
-    writeFile(folder / "installed" / "chord.mid", chordTune());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        writeFile("chord.mid", c.bytes);
-        ToldLines caseTold;
-        auto tune = TuneFiles({folder / "installed"}, caseTold.tell).find("chord.mid");
-        ASSERT_TRUE(tune);
-        EXPECT_EQ(*tune, chordTune());
-        const auto lines = caseTold.taken();
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0], "pantrino: music: passed over " + (folder / "here" / "chord.mid").string() +
-                                " (" + c.why + "); playing " + (folder / "installed" / "chord.mid").string());
-    }
+    expectPassedOverForTheInstalledOne(cases);
 }
 
 // A huge file named like a tune is refused by its size alone: it is never read (a sparse file of 2 GiB
@@ -170,11 +179,7 @@ TEST_F(Tunes, aTuneAskingTooMuchOrUnplayableFallsBackToTheInstalledOne) {
             chunks.insert(chunks.end(), {'J', 'U', 'N', 'K', 0, 0, 0, 0});
         return chunks;
     }();
-    const struct {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-        const char* why;
-    } cases[] = {
+    const Broken cases[] = {
         {"four million note-ons at once", withHeader(1, trackOf(noteOnsAtOnce(4'000'000))),
          "more than 262144 events"},
         {"65535 tracks of empty chunks", withHeader(65535, emptyChunks), "more than 128 tracks"},
@@ -207,19 +212,7 @@ TEST_F(Tunes, aTuneAskingTooMuchOrUnplayableFallsBackToTheInstalledOne) {
          }(),
          "a MIDI file of a kind FluidSynth does not play"},
     };
-    writeFile(folder / "installed" / "chord.mid", chordTune());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        writeFile("chord.mid", c.bytes);
-        ToldLines caseTold;
-        auto tune = TuneFiles({folder / "installed"}, caseTold.tell).find("chord.mid");
-        ASSERT_TRUE(tune);
-        EXPECT_EQ(*tune, chordTune());
-        const auto lines = caseTold.taken();
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0], "pantrino: music: passed over " + (folder / "here" / "chord.mid").string() +
-                                " (" + c.why + "); playing " + (folder / "installed" / "chord.mid").string());
-    }
+    expectPassedOverForTheInstalledOne(cases);
     // As many as a chunk of sound may play are played: 1024 events with the track's end (and its tempo).
     for (const auto& bytes :
          {withHeader(1, trackOf(noteOnsAtOnce(1023))), withHeader(1, trackOf(noteOnsAtATinyTempo(1022)))}) {
