@@ -19,36 +19,17 @@ constexpr int sampleRate = 44100;
 // A bank offset past every bank: while it is set, no channel finds an instrument.
 constexpr int outOfReach = 10000;
 
-// Without a sound server, FluidSynth's ALSA output: four periods of 1024. Not sdl2: it cannot render through
-// our callback. Never the file driver.
-struct Output {
-    const char* driver;
-    int periodSize, periods;
-};
-constexpr Output fluidOutputs[] = {{"alsa", 1024, 4}};
-
-// ALSA prints its own lines when there is no sound card, past FluidSynth's log.
-using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+// ALSA prints its own lines when there is no sound card, past FluidSynth's log: silenced while FluidSynth's
+// ALSA output opens.
 void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-
-class AlsaMessagesSilenced {
-  public:
-    AlsaMessagesSilenced() {
-        if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD)) {
-            set_ = reinterpret_cast<int (*)(AlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
-            dlclose(alsa);
-        }
-        if (set_) set_(ignoreAlsaMessage);
-    }
-    ~AlsaMessagesSilenced() {
-        if (set_) set_(nullptr);
-    }
-    AlsaMessagesSilenced(const AlsaMessagesSilenced&) = delete;
-    AlsaMessagesSilenced& operator=(const AlsaMessagesSilenced&) = delete;
-
-  private:
-    int (*set_)(AlsaErrorHandler) = nullptr;
-};
+void silenceAlsa(bool silent) {
+    using Handler = decltype(&ignoreAlsaMessage);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(silent ? ignoreAlsaMessage : nullptr);
+    dlclose(alsa);
+}
 
 // FluidSynth's errors go to the game's lines for as long as this lives, made first and freed last.
 struct MessagesTold {
@@ -142,23 +123,23 @@ class FluidSynthesizer final : public Synthesizer {
         if (pulse_->playing()) return true;
         whyNot = "pulseaudio: " + pulse_->whyNot;
         pulse_.reset();
-        auto fluidRender = [](void* data, int frames, int, float*[], int nout, float* out[]) {
+        // Without a sound server, FluidSynth's ALSA output: four periods of 1024. Not sdl2: it cannot render
+        // through our callback. Never the file driver.
+        fluid_settings_setstr(settings_.get(), "audio.driver", "alsa");
+        fluid_settings_setint(settings_.get(), "audio.period-size", 1024);
+        fluid_settings_setint(settings_.get(), "audio.periods", 4);
+        const auto render = [](void* data, int frames, int, float*[], int nout, float* out[]) {
             if (nout < 2) return FLUID_FAILED;
             static_cast<SoundSource*>(data)->render(frames, out[0], out[1]);
             return FLUID_OK;
         };
         FluidErrors errors;
-        AlsaMessagesSilenced quietAlsa;
-        for (const auto& output : fluidOutputs) {
-            fluid_settings_setstr(settings_.get(), "audio.driver", output.driver);
-            fluid_settings_setint(settings_.get(), "audio.period-size", output.periodSize);
-            fluid_settings_setint(settings_.get(), "audio.periods", output.periods);
-            driver_.reset(new_fluid_audio_driver2(settings_.get(), fluidRender, &source));
-            if (driver_) return true;
-            const std::string why = errors.take();
-            whyNot += "; " + std::string(output.driver) + ": " + (why.empty() ? "did not open" : why);
-        }
-        return false;
+        silenceAlsa(true);
+        driver_.reset(new_fluid_audio_driver2(settings_.get(), render, &source));
+        silenceAlsa(false);
+        const std::string why = errors.take();
+        if (!driver_) whyNot += "; alsa: " + (why.empty() ? "did not open" : why);
+        return driver_ != nullptr;
     }
 
   private:
