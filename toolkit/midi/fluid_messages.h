@@ -40,17 +40,15 @@ class FluidErrors {
 // FluidSynth is on; with null, printed on standard error as FluidSynth prints them. FluidSynth's warnings
 // are never shown: they mean nothing to a player.
 inline void tellFluidMessagesTo(ToldOnce* tell) {
-    for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
-        fluid_set_log_function(level, nullptr, nullptr);
-    const auto logError = [](int level, const char* message, void* tell) {
+    const fluid_log_function_t logError = [](int level, const char* message, void* tell) {
         if (fluidCapture) return fluidCapture->add(message);
         if (!tell) return fluid_default_log_function(level, message, nullptr);
         std::string line = "music: FluidSynth: " + std::string(message);
         std::replace(line.begin(), line.end(), '\n', ' ');
         (*static_cast<ToldOnce*>(tell))(line);
     };
-    for (int level : {FLUID_PANIC, FLUID_ERR})
-        fluid_set_log_function(level, logError, tell);
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, level <= FLUID_ERR ? logError : nullptr, tell);
 }
 
 } // namespace pantrino

@@ -3,11 +3,11 @@
 #include <pulse/pulseaudio.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "synthesizer.h"
 
@@ -32,7 +32,7 @@ class PulseOutput {
         }
         api_ = pa_threaded_mainloop_get_api(loop_);
         // One timer: the first answer's deadline, then each call again of a lost server.
-        timeval at = after(std::chrono::duration_cast<std::chrono::microseconds>(answerWait));
+        const timeval at = after(answerWait);
         timer_ = api_->time_new(
             api_, &at, [](pa_mainloop_api*, pa_time_event*, const timeval*, void* o) { of(o).timeUp(); },
             this);
@@ -55,8 +55,7 @@ class PulseOutput {
         if (!started_ && whyNot.empty()) whyNot = pa_strerror(pa_context_errno(context_));
         pa_threaded_mainloop_unlock(loop_);
     }
-    // Stops the rendering before it returns; then the rest is freed on this thread alone, the loop's events
-    // with the loop.
+    // Stops the rendering first; then all is freed on this thread alone, the loop's events with the loop.
     ~PulseOutput() {
         if (!loop_) return;
         pa_threaded_mainloop_stop(loop_);
@@ -71,20 +70,18 @@ class PulseOutput {
 
   private:
     static constexpr std::size_t frameBytes = 2 * sizeof(float);
-    static constexpr int chunk = 1024;
 
     static PulseOutput& of(void* output) { return *static_cast<PulseOutput*>(output); }
-    static timeval after(std::chrono::microseconds wait) {
+    static timeval after(std::chrono::milliseconds wait) {
         timeval at{};
-        return *pa_timeval_add(pa_gettimeofday(&at), static_cast<pa_usec_t>(wait.count()));
+        return *pa_timeval_add(pa_gettimeofday(&at), static_cast<pa_usec_t>(wait.count()) * PA_USEC_PER_MSEC);
     }
     static void run(pa_operation* operation) {
         if (operation) pa_operation_unref(operation);
     }
 
     void startContext() {
-        pa_proplist* names = pa_proplist_new();
-        pa_proplist_sets(names, PA_PROP_APPLICATION_ICON_NAME, "io.github.pantrino.Pantrino");
+        pa_proplist* names = pa_proplist_from_string("application.icon_name=io.github.pantrino.Pantrino");
         context_ = pa_context_new_with_proplist(api_, "Pantrino", names);
         pa_proplist_free(names);
         if (!context_) {
@@ -92,7 +89,7 @@ class PulseOutput {
             return lost();
         }
         pa_context_set_state_callback(
-            context_, [](pa_context* c, void* o) { of(o).contextChanged(c); }, this);
+            context_, [](pa_context* c, void* o) { of(o).changed(c); }, this);
         if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) lost();
     }
 
@@ -103,34 +100,32 @@ class PulseOutput {
     // sink that can rewind (a sound card's) drops its part at a mute or a cut.
     void startStream() {
         const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate_), 2};
-        pa_proplist* role = pa_proplist_new();
-        pa_proplist_sets(role, PA_PROP_MEDIA_ROLE, "music");
+        pa_proplist* role = pa_proplist_from_string(PA_PROP_MEDIA_ROLE "=music");
         stream_ = pa_stream_new_with_proplist(context_, "BGM", &format, nullptr, role);
         pa_proplist_free(role);
         if (!stream_) return lost();
         pa_stream_set_state_callback(
-            stream_, [](pa_stream* s, void* o) { of(o).streamChanged(s); }, this);
+            stream_, [](pa_stream* s, void* o) { of(o).changed(s); }, this);
         pa_stream_set_write_callback(
             stream_, [](pa_stream*, std::size_t n, void* o) { of(o).fill(n); }, this);
         const auto bytes = [this](double seconds) {
             return static_cast<std::uint32_t>(seconds * sampleRate_) * std::uint32_t{frameBytes};
         };
-        const auto unset = static_cast<std::uint32_t>(-1);
-        const pa_buffer_attr buffer{unset, bytes(2.5), bytes(0.05), bytes(1.0), unset};
+        const pa_buffer_attr buffer{UINT32_MAX, bytes(2.5), bytes(0.05), bytes(1.0), UINT32_MAX};
         const auto flags =
             static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | (muted_ ? PA_STREAM_START_CORKED : 0));
         if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0) lost();
     }
 
     // A context or stream once dropped is no longer ours: its last changes are passed over.
-    void contextChanged(pa_context* context) {
+    void changed(pa_context* context) {
         if (context != context_) return;
         const pa_context_state_t state = pa_context_get_state(context);
         if (state == PA_CONTEXT_READY) startStream();
         if (!PA_CONTEXT_IS_GOOD(state)) lost();
         pa_threaded_mainloop_signal(loop_, 0);
     }
-    void streamChanged(pa_stream* stream) {
+    void changed(pa_stream* stream) {
         if (stream != stream_) return;
         const pa_stream_state_t state = pa_stream_get_state(stream);
         if (state == PA_STREAM_READY && std::exchange(away_, false)) {
@@ -162,12 +157,11 @@ class PulseOutput {
     }
     // Disconnecting the context ends its stream too.
     void drop() {
-        pa_stream* stream = std::exchange(stream_, nullptr);
+        if (stream_) pa_stream_unref(std::exchange(stream_, nullptr));
         if (pa_context* context = std::exchange(context_, nullptr)) {
             pa_context_disconnect(context);
             pa_context_unref(context);
         }
-        if (stream) pa_stream_unref(stream);
     }
 
     bool ready() const { return stream_ && pa_stream_get_state(stream_) == PA_STREAM_READY; }
@@ -177,11 +171,9 @@ class PulseOutput {
     // dropped; the server's requests then wait, unrendered, for the sound's return.
     void apply() {
         if (!ready()) return;
-        const bool muted = source_.muted(), muting = muted != muted_;
+        const bool muted = source_.muted(), muting = std::exchange(muted_, muted) != muted;
         const std::uint64_t cuts = source_.cuts();
-        const bool cutting = cuts != cuts_;
-        muted_ = muted;
-        cuts_ = cuts;
+        const bool cutting = std::exchange(cuts_, cuts) != cuts;
         if (muting && muted) {
             run(pa_stream_cork(stream_, 1, nullptr, nullptr));
             run(pa_stream_update_timing_info(
@@ -203,24 +195,21 @@ class PulseOutput {
         run(pa_stream_flush(stream, nullptr, nullptr));
     }
 
-    // When the server has room for `bytes` more: rendered into libpulse's own buffer.
+    // When the server has room for `bytes` more: rendered into libpulse's own buffers, a block at a time.
     void fill(std::size_t bytes) {
-        while (!muted_ && bytes >= frameBytes) {
+        while (!muted_ && bytes > 0) {
             void* buffer = nullptr;
-            std::size_t size = bytes;
+            std::size_t size = bytes; // lowered to a block's size, in whole frames
             if (pa_stream_begin_write(stream_, &buffer, &size) < 0) return;
-            const int frames = static_cast<int>(std::min(size, bytes) / frameBytes);
+            const std::size_t frames = size / frameBytes;
+            left_.resize(frames);
+            right_.resize(frames);
+            source_.render(static_cast<int>(frames), left_.data(), right_.data());
             auto* samples = static_cast<float*>(buffer);
-            for (int done = 0; done < frames; done += chunk) {
-                float left[chunk], right[chunk];
-                const int n = std::min(chunk, frames - done);
-                source_.render(n, left, right);
-                for (int i = 0; i < n; ++i) {
-                    samples[2 * (done + i)] = left[i];
-                    samples[2 * (done + i) + 1] = right[i];
-                }
+            for (std::size_t i = 0; i < frames; ++i) {
+                samples[2 * i] = left_[i];
+                samples[2 * i + 1] = right_[i];
             }
-            size = static_cast<std::size_t>(frames) * frameBytes;
             if (pa_stream_write(stream_, buffer, size, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
             bytes -= size;
         }
@@ -237,6 +226,7 @@ class PulseOutput {
     bool away_ = false;    // the server went away and has not come back yet
     bool muted_;           // as last applied to the stream
     std::uint64_t cuts_;
+    std::vector<float> left_, right_;
 };
 
 } // namespace pantrino
