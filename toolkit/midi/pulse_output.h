@@ -76,6 +76,7 @@ class PulseOutput {
         timeval at{};
         return *pa_timeval_add(pa_gettimeofday(&at), static_cast<pa_usec_t>(wait.count()) * PA_USEC_PER_MSEC);
     }
+    // Operations are sent and never waited for.
     static void run(pa_operation* operation) {
         if (operation) pa_operation_unref(operation);
     }
@@ -146,6 +147,7 @@ class PulseOutput {
         const timeval at = after(std::chrono::seconds(1));
         api_->time_restart(timer_, &at);
     }
+    // At the first answer's deadline the connection is given up; after it, the lost server is called again.
     void timeUp() {
         if (!started_) {
             whyNot = "the sound server did not answer";
