@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "fluid_engine.h"
-#include "midi_device.h"
+#include "command_strings.h"
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;

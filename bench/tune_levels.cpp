@@ -10,7 +10,7 @@
 #include <string>
 
 #include "fluid_engine.h"
-#include "midi_device.h"
+#include "command_strings.h"
 
 int main(int argc, char** argv) {
     pantrino::FluidEngineOptions options{.tuneFolders = {PANTRINO_SOURCE_DIR "/assets/music"},

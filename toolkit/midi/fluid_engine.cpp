@@ -404,16 +404,13 @@ std::vector<float> FluidEngine::render(double seconds) {
                (sound_->state == Sound::State::ready && sound_->served == sound_->asked);
     });
     if (sound_->state != Sound::State::ready) return {};
+    lock.unlock();
     const auto frames = static_cast<std::size_t>(seconds * sampleRate + 0.5);
-    std::vector<float> stereo(frames * 2);
-    float left[renderChunk], right[renderChunk];
-    for (std::size_t done = 0; done < frames; done += renderChunk) {
-        const int n = static_cast<int>(std::min<std::size_t>(renderChunk, frames - done));
-        sound_->renderLocked(n, left, right);
-        for (int i = 0; i < n; ++i) {
-            stereo[2 * (done + static_cast<std::size_t>(i))] = left[i];
-            stereo[2 * (done + static_cast<std::size_t>(i)) + 1] = right[i];
-        }
+    std::vector<float> left(frames), right(frames), stereo(frames * 2);
+    sound_->render(static_cast<int>(frames), left.data(), right.data());
+    for (std::size_t i = 0; i < frames; ++i) {
+        stereo[2 * i] = left[i];
+        stereo[2 * i + 1] = right[i];
     }
     return stereo;
 }

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "midi_device.h"
+#include "command_strings.h"
 #include "told_once.h"
 
 namespace pantrino {
