@@ -26,8 +26,8 @@ namespace {
 constexpr double sampleRate = 44100;
 // The lock is held for one chunk's rendering at a time, whatever the output's buffer.
 constexpr int renderChunk = renderChunkFrames;
-// A reset's voices end in the next chunk rendered, and FluidSynth frees them as the one after begins.
-constexpr std::uint64_t chunksEndingVoices = 2;
+// A reset's voices end in the next block FluidSynth renders, and it frees them as the one after begins.
+constexpr int fluidBlock = 64;
 // How far behind the clock a tune is rendered unheard to catch up, rather than sought.
 constexpr double catchUpSeconds = 4;
 // How long the end waits for the sound thread to free FluidSynth before the game goes without it.
@@ -78,13 +78,6 @@ struct FluidEngine::Sound final : SoundSource {
     // Each play or stop is a request, served in turn on the sound thread.
     std::optional<std::string> pending;
     std::uint64_t asked = 0, served = 0;
-    // Chunks rendered, counted so that a part of the SoundFont is freed only once no voice can hold it.
-    std::uint64_t rendered = 0, renderedAtReset = 0, renderedAtLoad = 0;
-    struct Retired {
-        int font;
-        std::uint64_t freeAfter; // chunks rendered
-    };
-    std::vector<Retired> retired;
     Synthesizer* synth = nullptr; // while ready
     // The tune playing, when it started and how far it was rendered, less what the output dropped unheard:
     // it goes on by the clock while nothing renders.
@@ -136,13 +129,10 @@ struct FluidEngine::Sound final : SoundSource {
     // so that neither the game nor the output waits for the disk.
     void serveTunes(std::unique_lock<std::mutex>& lock) {
         while (true) {
-            changed.wait(lock, [this] { return ending || served != asked || retiredFreeable(); });
+            changed.wait(lock, [this] { return ending || served != asked; });
             if (ending) return;
-            freeRetired(lock);
-            if (served == asked) continue;
             const std::optional<std::string> name = pending;
             const std::uint64_t request = asked;
-            renderedAtReset = rendered;
             synth->reset(font);
             lock.unlock();
             const TuneBytes tune = name ? tunes.find(*name) : nullptr;
@@ -183,14 +173,12 @@ struct FluidEngine::Sound final : SoundSource {
     // selected. A SoundFont FluidSynth refuses is passed over for the next; false when none is left.
     bool loadFor(const InstrumentKeys& instruments) {
         if (font >= 0 && instruments == loadedFor) return true;
-        retireLoaded();
+        unloadPart();
         while (soundFont) {
             std::string why;
             font = synth->load(SoundFontView(*soundFont, subsetFor(soundFont->tables(), instruments)), why);
             if (font >= 0) {
                 loadedFor = instruments;
-                std::lock_guard lock(mutex);
-                renderedAtLoad = rendered;
                 if (!why.empty()) tell("music: FluidSynth: " + why);
                 return true;
             }
@@ -203,31 +191,18 @@ struct FluidEngine::Sound final : SoundSource {
     }
 
     // FluidSynth frees a SoundFont at once only when no voice holds its samples, and otherwise starts a
-    // thread that tries again every 100 ms, whose stack stays mapped until the synthesizer goes. So the part
-    // is put out of reach now and freed once no voice can hold it: at once when nothing was rendered while
-    // it was loaded, else once the reset's voices are freed.
-    void retireLoaded() {
+    // thread that tries again every 100 ms, whose stack stays mapped until the synthesizer goes. The reset
+    // ended every voice and nothing plays, so two blocks rendered unheard free them before the part goes.
+    void unloadPart() {
         if (font < 0) return;
-        synth->retire(font);
-        std::unique_lock lock(mutex);
-        retired.push_back({font, rendered == renderedAtLoad ? 0 : renderedAtReset + chunksEndingVoices});
+        {
+            std::lock_guard lock(mutex);
+            float left[fluidBlock], right[fluidBlock];
+            for (int block = 0; block < 2; ++block)
+                renderLocked(fluidBlock, left, right);
+        }
+        synth->unload(font);
         font = -1;
-        freeRetired(lock);
-    }
-    bool retiredFreeable() const {
-        return std::any_of(retired.begin(), retired.end(),
-                           [this](const Retired& part) { return rendered >= part.freeAfter; });
-    }
-    // With the lock held, which is let go while FluidSynth frees them.
-    void freeRetired(std::unique_lock<std::mutex>& lock) {
-        std::vector<int> freeable;
-        for (const Retired& part : retired)
-            if (rendered >= part.freeAfter) freeable.push_back(part.font);
-        std::erase_if(retired, [this](const Retired& part) { return rendered >= part.freeAfter; });
-        lock.unlock();
-        for (int part : freeable)
-            synth->unload(part);
-        lock.lock();
     }
 
     // The output's, on its own thread: the lock is held for one chunk at a time.
@@ -285,7 +260,6 @@ struct FluidEngine::Sound final : SoundSource {
         std::memset(right, 0, bytes);
         if (!synth) return;
         synth->render(frames, left, right);
-        if (++rendered == renderedAtReset + chunksEndingVoices && !retired.empty()) changed.notify_all();
         if (synth->playing()) renderedFrames += static_cast<std::uint64_t>(frames);
         // Muted here, not by the synthesizer's gain: at gain 0 FluidSynth ends held notes as inaudible, and
         // they would stay lost when the sound comes back. The stream into PulseAudio is corked besides and
