@@ -195,12 +195,9 @@ struct FluidEngine::Sound final : SoundSource {
     // ended every voice and nothing plays, so two blocks rendered unheard free them before the part goes.
     void unloadPart() {
         if (font < 0) return;
-        {
-            std::lock_guard lock(mutex);
-            float left[fluidBlock], right[fluidBlock];
-            for (int block = 0; block < 2; ++block)
-                renderLocked(fluidBlock, left, right);
-        }
+        std::unique_lock lock(mutex);
+        renderUnheardLocked(2 * fluidBlock);
+        lock.unlock();
         synth->unload(font);
         font = -1;
     }
