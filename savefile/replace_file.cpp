@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "regular_file.h"
+
 namespace pantrino {
 namespace {
 
@@ -26,22 +28,6 @@ constexpr std::size_t suffixLength = 6;
 constexpr std::time_t leftoverAgeSeconds = 60 * 60;
 // As many links as the system itself follows before it gives up.
 constexpr int linkDepth = 40;
-
-// A file descriptor, closed at the end of its scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 fs::path folderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -78,9 +64,9 @@ void removeLeftovers(const fs::path& file) {
     for (fs::directory_iterator it(folderOf(file), error), end; !error && it != end; it.increment(error)) {
         const fs::path& path = it->path();
         if (!isTemporaryName(path.filename().string(), prefix)) continue;
-        const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st {};
-        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        const Descriptor fd = openRegularFile(path, st, O_NOFOLLOW);
+        if (fd.get() < 0) continue;
         if (st.st_uid != ::geteuid() || now - st.st_mtime < leftoverAgeSeconds) continue;
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
     }

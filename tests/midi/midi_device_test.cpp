@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "midi_device.h"
+#include "command_strings.h"
 
 namespace pantrino {
 namespace {

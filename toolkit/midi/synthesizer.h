@@ -10,10 +10,9 @@
 
 namespace pantrino {
 
-// What the audio output plays, and what it is asked to do; called on the output's own thread only.
+// What the audio output plays and is asked to do; called on the output's own thread only.
 class SoundSource {
   public:
-    // Fills `frames` frames of each channel.
     virtual void render(int frames, float* left, float* right) = 0;
     // Written to (an eventfd's count) whenever muted() or cuts() may have changed; -1 for never.
     virtual int wakeFd() { return -1; }
@@ -22,8 +21,7 @@ class SoundSource {
     virtual std::uint64_t cuts() { return 0; }
     // At a mute: how much of what was rendered the server drops unheard.
     virtual void dropped(double /*seconds*/) {}
-    // Just before the sound comes back after a mute or a lost server: the tune is brought to where the
-    // clock says it is.
+    // Just before the sound comes back after a mute or a lost server: the tune goes where the clock says.
     virtual void resume() {}
     // One line each time the server goes away or comes back.
     virtual void say(const std::string&) {}
@@ -32,31 +30,28 @@ class SoundSource {
     ~SoundSource() = default;
 };
 
-// FluidSynth's synthesizer, its player and the audio output, made by the sound module; the engine knows
-// them only through this. Parts of the SoundFont are loaded and freed on the sound thread, the rest is
-// called with the engine's lock held, as the rendering is.
+// FluidSynth's synthesizer, its player and the audio output, made by the sound module: the engine knows them
+// only through this. Parts of the SoundFont are loaded and freed on the sound thread; the rest is called
+// with the engine's lock held, as the rendering is.
 class Synthesizer {
   public:
     virtual ~Synthesizer() = default;
 
-    // The part of the SoundFont the view holds, with the samples of its presets loaded; -1 when FluidSynth
-    // refuses it. What FluidSynth said meanwhile is added to `errors`.
+    // The view's part of the SoundFont, with the samples of its presets loaded; -1 when FluidSynth refuses
+    // it. What FluidSynth said meanwhile is added to `errors`.
     virtual int load(const SoundFontView& view, std::string& errors) = 0;
     virtual void unload(int part) = 0;
-    // Moves a part's banks out of every channel's reach, until it is freed.
-    virtual void retire(int part) = 0;
-    // Ends every note and resets the channels to no instrument, whatever `part` holds.
+    virtual void retire(int part) = 0; // out of every channel's reach, until it is freed
+    // Ends every note and leaves the channels without an instrument, whatever `part` holds.
     virtual void reset(int part) = 0;
 
     // Starts a tune from its start, each channel given the instrument the tune plays first there.
     virtual bool play(const std::vector<std::uint8_t>& tune, const InstrumentKeys& instruments,
                       std::string& errors) = 0;
     virtual bool playing() const = 0;
-    // Whether the player has read its tune yet: until then it knows no length to seek in.
-    virtual bool tuneRead() const = 0;
+    virtual bool tuneRead() const = 0; // until the player has read its tune, it knows no length to seek in
     virtual bool seek(int tick) = 0;
-    // The tune stops and every note is cut.
-    virtual void stop() = 0;
+    virtual void stop() = 0; // the tune stops and every note is cut
     virtual void render(int frames, float* left, float* right) = 0;
 
     // Plays the source into the sound server, or else FluidSynth's ALSA output; false when neither opens.

@@ -14,18 +14,16 @@ class ToldOnce {
     using Sink = std::function<void(std::string_view)>;
     explicit ToldOnce(Sink sink) : sink_(std::move(sink)) {}
 
-    void operator()(const std::string& line) {
-        std::lock_guard lock(mutex_);
-        if (told_.insert(line).second) sink_("pantrino: " + line);
-    }
-
+    void operator()(const std::string& line) { tell(line, true); }
     // What may happen more than once in a run (the sound server going and coming back): told each time.
-    void again(const std::string& line) {
-        std::lock_guard lock(mutex_);
-        sink_("pantrino: " + line);
-    }
+    void again(const std::string& line) { tell(line, false); }
 
   private:
+    void tell(const std::string& line, bool once) {
+        std::lock_guard lock(mutex_);
+        if (!once || told_.insert(line).second) sink_("pantrino: " + line);
+    }
+
     std::mutex mutex_;
     std::set<std::string, std::less<>> told_;
     Sink sink_;
