@@ -75,14 +75,13 @@ class FluidSynthesizer final : public Synthesizer {
         return part == FLUID_FAILED ? -1 : part;
     }
     void unload(int part) override { fluid_synth_sfunload(synth_.get(), part, 0); }
-    void retire(int part) override { fluid_synth_set_bank_offset(synth_.get(), part, outOfReach); }
 
     // The reset lets the notes go into their release and clears the sustain pedal, controllers and programs
     // the last tune left; the sounds-off after it cuts them (in the other order the reset brings the
     // release back). With the part's banks out of reach meanwhile, the channels are left without an
     // instrument rather than on the piano, whose samples would load.
     void reset(int part) override {
-        if (part >= 0) retire(part);
+        if (part >= 0) fluid_synth_set_bank_offset(synth_.get(), part, outOfReach);
         fluid_synth_system_reset(synth_.get());
         if (part >= 0) fluid_synth_set_bank_offset(synth_.get(), part, 0);
         fluid_synth_all_sounds_off(synth_.get(), -1);

@@ -41,7 +41,6 @@ class Synthesizer {
     // it. What FluidSynth said meanwhile is added to `errors`.
     virtual int load(const SoundFontView& view, std::string& errors) = 0;
     virtual void unload(int part) = 0;
-    virtual void retire(int part) = 0; // out of every channel's reach, until it is freed
     // Ends every note and leaves the channels without an instrument, whatever `part` holds.
     virtual void reset(int part) = 0;
 
