@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "midi_file.h"
 #include "midi_test_support.h"
-#include "tune_clock.h"
 
 namespace pantrino {
 namespace {

@@ -12,11 +12,10 @@
 #include <mutex>
 #include <optional>
 
+#include "midi_file.h"
 #include "sound_font_file.h"
 #include "sound_font_view.h"
 #include "synthesizer.h"
-#include "tune_check.h"
-#include "tune_clock.h"
 #include "tune_files.h"
 
 namespace pantrino {

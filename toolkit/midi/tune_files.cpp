@@ -1,19 +1,20 @@
 #include "tune_files.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "sound_font_file.h"
-#include "tune_check.h"
+#include "midi_file.h"
 
 namespace pantrino {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A tune is a small file: anything larger is refused before it is read.
+constexpr std::uintmax_t largestTune = 16 << 20;
 
 // Closes the descriptor it was given.
 struct OpenFile {
@@ -23,9 +24,25 @@ struct OpenFile {
     }
 };
 
+// Whether fstat saw the same file, unchanged: the same device, inode, size and time of change.
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Fills `bytes` from the descriptor; false when the file ends first or cannot be read.
+bool readAll(int fd, std::vector<std::uint8_t>& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
 } // namespace
 
-// The file's bytes, or why it cannot be the tune; empty and nothing in bytes when there is no such file.
 std::string TuneFiles::read(const fs::path& file, std::vector<std::uint8_t>& bytes) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
     const OpenFile in{open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
@@ -35,14 +52,11 @@ std::string TuneFiles::read(const fs::path& file, std::vector<std::uint8_t>& byt
     if (!S_ISREG(status.st_mode)) return "not a regular file";
     if (static_cast<std::uintmax_t>(status.st_size) > largestTune) return "larger than 16 MiB";
     if (const auto was = refused_.find(file.native());
-        was != refused_.end() && was->second.device == status.st_dev && was->second.inode == status.st_ino &&
-        was->second.size == status.st_size && was->second.modified.tv_sec == status.st_mtim.tv_sec &&
-        was->second.modified.tv_nsec == status.st_mtim.tv_nsec)
-        return was->second.why;
+        was != refused_.end() && sameFile(was->second.first, status))
+        return was->second.second;
     bytes.resize(static_cast<std::size_t>(status.st_size));
-    std::string why = readAt(in.fd, 0, bytes.data(), bytes.size()) ? whyNotPlayable(bytes) : "cannot be read";
-    if (!why.empty())
-        refused_[file.native()] = {status.st_dev, status.st_ino, status.st_size, status.st_mtim, why};
+    std::string why = readAll(in.fd, bytes) ? whyNotPlayable(bytes) : "cannot be read";
+    if (!why.empty()) refused_[file.native()] = {status, why};
     return why;
 }
 

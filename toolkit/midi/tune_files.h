@@ -1,9 +1,8 @@
 #pragma once
 
-#include <sys/types.h>
+#include <sys/stat.h>
 
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -16,9 +15,6 @@
 namespace pantrino {
 
 using TuneBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
-
-// A tune is a small file: anything larger is refused before it is read.
-inline constexpr std::uintmax_t largestTune = 16 << 20;
 
 // The tunes the game asks for by name, each read once and kept. The current folder is looked in first, then
 // the given folders; a file there that cannot be a tune is passed over for the next folder's copy, and one
@@ -34,20 +30,14 @@ class TuneFiles {
     TuneBytes find(std::string_view name);
 
   private:
-    // A file as fstat saw it when it was refused, and why.
-    struct Refused {
-        dev_t device;
-        ino_t inode;
-        off_t size;
-        timespec modified;
-        std::string why;
-    };
+    // The file's bytes, or why it cannot be the tune; empty and nothing in bytes when there is no such file.
     std::string read(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes);
 
     std::vector<std::filesystem::path> folders_;
     ToldOnce& tell_;
     std::map<std::string, TuneBytes, std::less<>> kept_;
-    std::map<std::string, Refused, std::less<>> refused_;
+    // Each file refused, as fstat saw it then, and why.
+    std::map<std::string, std::pair<struct stat, std::string>> refused_;
 };
 
 } // namespace pantrino

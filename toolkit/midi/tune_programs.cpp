@@ -3,7 +3,7 @@
 #include <array>
 #include <set>
 
-#include "track_events.h"
+#include "midi_file.h"
 
 namespace pantrino {
 
@@ -14,13 +14,13 @@ InstrumentKeys instrumentsOf(const std::vector<std::uint8_t>& tune) {
     std::array<int, 16> bank{};
     std::array<bool, 16> programmed{};
     int track = -1;
-    forEachEvent(tune, [&](const TrackEvent& event) {
+    for (const TrackEvent& event : readMidiFile(tune).events) {
         if (event.track != track) {
             track = event.track;
             bank.fill(0);
             programmed.fill(false);
         }
-        if (event.status >= 0xF0) return;
+        if (event.status >= 0xF0) continue;
         const int kind = event.status & 0xF0, channel = event.status & 0x0F;
         const std::uint8_t* data = event.data;
         // FluidSynth keeps channel 10 on its drum kits whatever bank it is asked for.
@@ -34,7 +34,7 @@ InstrumentKeys instrumentsOf(const std::vector<std::uint8_t>& tune) {
             // A note before any program plays what a reset gives the channel.
             if (!programmed[channel]) programs[channel].insert({channel == drumChannel ? 128 : 0, 0});
         }
-    });
+    }
     InstrumentKeys instruments;
     for (int channel = 0; channel < 16; ++channel)
         for (const auto& program : programs[channel])
