@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace pantrino {
@@ -24,10 +24,6 @@ constexpr const char* cutShort = "cut short";
 struct Stop {
     std::string why;
 };
-
-std::string moreThan(std::size_t bound, const char* what) {
-    return "more than " + std::to_string(bound) + " " + what;
-}
 
 // A number of `bytes` bytes, the most significant first, as Standard MIDI Files store them.
 std::uint32_t bigEndian(const std::uint8_t* at, int bytes) {
@@ -59,22 +55,18 @@ void readTrack(int track, const std::uint8_t* at, const std::uint8_t* end, std::
     int status = 0; // the running status, kept across meta and system exclusive events too
     while (at < end) {
         tick += varLength();
-        if (const int first = next(); first & 0x80)
-            status = first;
-        else
-            --at;                                     // a data byte: the running status holds
+        if (at == end) throw Stop{cutShort};
+        if (*at & 0x80) status = *at++;               // else the running status holds
         if (!(status & 0x80)) throw Stop{unreadable}; // a data byte with no status before it
-        if (events.size() == mostEvents) throw Stop{moreThan(mostEvents, "events")};
+        if (events.size() == mostEvents) throw Stop{"more than " + std::to_string(mostEvents) + " events"};
         const int type = status == 0xFF ? next() : -1;
-        if (status > 0xF0 && status != 0xFF)
-            throw Stop{unreadable}; // no other system message is read in a file
-        // System exclusive and meta events say their length; a program change or channel pressure has one
-        // byte.
+        if (status > 0xF0 && status != 0xFF) throw Stop{unreadable}; // no other system message in a file
+        // Meta and system exclusive events give their length; program changes and channel pressure one byte.
         const std::uint32_t size = status >= 0xF0 ? varLength() : (status & 0xE0) == 0xC0 ? 1 : 2;
         if (static_cast<std::uint64_t>(end - at) < size) throw Stop{cutShort};
         for (const auto& [kind, length] : fixed)
             if (type == kind && size != length) throw Stop{unreadable};
-        events.push_back({track, tick, status, type, at, size});
+        events.push_back({track, status, type, tick, at, size});
         at += size;
         if (type == 0x2F) return; // the rest of the track is passed over
     }
@@ -93,10 +85,10 @@ void readChunks(const std::vector<std::uint8_t>& tune, MidiFile& file) {
     if (bigEndian(begin + 4, 4) != 6 || format > 1 || tracks == 0 || !file.division ||
         (file.division & 0x8000))
         throw Stop{"a MIDI file of a kind FluidSynth does not play"};
-    if (tracks > mostTracks) throw Stop{moreThan(mostTracks, "tracks")};
+    if (tracks > mostTracks) throw Stop{"more than " + std::to_string(mostTracks) + " tracks"};
     std::uint64_t at = 14;
     for (std::size_t found = 0, chunks = 0; found < tracks; ++chunks) {
-        if (chunks == mostChunks) throw Stop{moreThan(mostChunks, "chunks")};
+        if (chunks == mostChunks) throw Stop{"more than " + std::to_string(mostChunks) + " chunks"};
         if (at + 8 > size) throw Stop{cutShort};
         if (std::any_of(begin + at, begin + at + 4, [](std::uint8_t c) { return c & 0x80; }))
             throw Stop{notMidi}; // FluidSynth takes only a name of letters
@@ -108,42 +100,22 @@ void readChunks(const std::vector<std::uint8_t>& tune, MidiFile& file) {
     }
 }
 
-// A tune's tempo changes, turning its ticks into seconds and back: 120 beats a minute until the first, and of
-// changes at one tick the last read holds.
-class TempoMap {
-  public:
-    explicit TempoMap(const MidiFile& file) : division_(file.division) {
-        std::vector<TrackEvent> changes;
-        std::ranges::copy_if(file.events, std::back_inserter(changes),
-                             [](const auto& e) { return e.type == 0x51; });
-        std::ranges::stable_sort(changes, {}, &TrackEvent::tick);
-        for (const auto& change : changes)
-            stretches_.push_back({change.tick, secondsAt(change.tick), bigEndian(change.data, 3)});
+// Gives each event to `visit` in the order the events play, of events at one tick the file's order, with
+// the seconds it plays at and the tempo in microseconds a beat from then on (120 beats a minute until the
+// first change); stops where `visit` returns false.
+template <typename Visit> void playInOrder(const MidiFile& file, Visit visit) {
+    std::vector<TrackEvent> events = file.events;
+    std::ranges::stable_sort(events, {}, &TrackEvent::tick);
+    double seconds = 0;
+    std::int64_t tick = 0;
+    std::uint32_t tempo = 500000;
+    for (const auto& event : events) {
+        seconds += static_cast<double>(event.tick - tick) * tempo / 1e6 / file.division;
+        tick = event.tick;
+        if (event.type == 0x51) tempo = bigEndian(event.data, 3);
+        if (!visit(event, seconds, tempo)) return;
     }
-
-    double secondsAt(std::int64_t tick) const {
-        const Stretch& at = *std::prev(std::ranges::upper_bound(stretches_, tick, {}, &Stretch::tick));
-        return at.seconds + static_cast<double>(tick - at.tick) * at.tempo / 1e6 / division_;
-    }
-
-    std::int64_t tickAt(double seconds) const {
-        seconds = std::max(0.0, seconds);
-        const Stretch& at = *std::prev(std::ranges::upper_bound(stretches_, seconds, {}, &Stretch::seconds));
-        if (at.tempo == 0) return std::numeric_limits<std::int64_t>::max(); // the rest plays at once
-        return at.tick +
-               static_cast<std::int64_t>(std::floor((seconds - at.seconds) * 1e6 / at.tempo * division_));
-    }
-
-  private:
-    // From a tick on, at a tempo in microseconds a beat.
-    struct Stretch {
-        std::int64_t tick;
-        double seconds;
-        std::uint32_t tempo;
-    };
-    std::uint32_t division_;
-    std::vector<Stretch> stretches_{{0, 0, 500000}};
-};
+}
 
 } // namespace
 
@@ -160,15 +132,15 @@ MidiFile readMidiFile(const std::vector<std::uint8_t>& tune) {
 std::string whyNotPlayable(const std::vector<std::uint8_t>& tune) {
     const MidiFile file = readMidiFile(tune);
     if (!file.why.empty()) return file.why;
-    // All the events due in one rendered chunk play at once, at the tempo they are played at.
-    const TempoMap tempo(file);
+    // All the events due in one rendered chunk play at once.
     std::vector<double> seconds;
-    for (const auto& event : file.events)
-        seconds.push_back(tempo.secondsAt(event.tick));
-    std::ranges::sort(seconds);
+    playInOrder(file, [&seconds](const TrackEvent&, double at, std::uint32_t) {
+        seconds.push_back(at);
+        return true;
+    });
     for (std::size_t i = 0; i + mostEventsAtOnce < seconds.size(); ++i)
         if (seconds[i + mostEventsAtOnce] - seconds[i] < renderChunkFrames / 44100.0)
-            return moreThan(mostEventsAtOnce, "events at once");
+            return "more than " + std::to_string(mostEventsAtOnce) + " events at once";
     return {};
 }
 
@@ -179,7 +151,18 @@ std::int64_t tickAt(const std::vector<std::uint8_t>& tune, double seconds) {
         return static_cast<std::int64_t>(
             std::floor(seconds * (frames == 29 ? 29.97 : frames) * (file.division & 0xFF)));
     }
-    return file.division == 0 ? -1 : TempoMap(file).tickAt(seconds);
+    if (file.division == 0) return -1;
+    // From the last event played by then, at its tempo.
+    std::int64_t tick = 0;
+    double from = 0, tempo = 500000;
+    playInOrder(file, [&](const TrackEvent& event, double at, std::uint32_t then) {
+        if (at > seconds) return false;
+        std::tie(tick, from, tempo) = std::tuple(event.tick, at, then);
+        return true;
+    });
+    if (tempo == 0) return std::numeric_limits<std::int64_t>::max(); // the rest plays at once
+    return tick +
+           static_cast<std::int64_t>(std::floor(std::max(0.0, seconds - from) * 1e6 / tempo * file.division));
 }
 
 } // namespace pantrino

@@ -9,12 +9,11 @@ namespace pantrino {
 // One chunk the engine renders: 1024 frames at 44.1 kHz.
 inline constexpr int renderChunkFrames = 1024;
 
-// One event of a track: its tick in the track, its status byte (0xFF for a meta event, 0xF0 for system
-// exclusive), a meta event's type (else -1), and its data.
+// One event of a track: its status byte (0xFF for a meta event, 0xF0 for system exclusive), a meta event's
+// type (else -1), its tick in the track and its data.
 struct TrackEvent {
-    int track;
+    int track, status, type;
     std::int64_t tick;
-    int status, type;
     const std::uint8_t* data;
     std::uint32_t size;
 };

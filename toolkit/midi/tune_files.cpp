@@ -24,12 +24,6 @@ struct OpenFile {
     }
 };
 
-// Whether fstat saw the same file, unchanged: the same device, inode, size and time of change.
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
-
 // Fills `bytes` from the descriptor; false when the file ends first or cannot be read.
 bool readAll(int fd, std::vector<std::uint8_t>& bytes) {
     for (std::size_t done = 0; done < bytes.size();) {
@@ -51,9 +45,13 @@ std::string TuneFiles::read(const fs::path& file, std::vector<std::uint8_t>& byt
     if (fstat(in.fd, &status) != 0) return "cannot be read";
     if (!S_ISREG(status.st_mode)) return "not a regular file";
     if (static_cast<std::uintmax_t>(status.st_size) > largestTune) return "larger than 16 MiB";
-    if (const auto was = refused_.find(file.native());
-        was != refused_.end() && sameFile(was->second.first, status))
-        return was->second.second;
+    // Refused before and unchanged since: the same device, inode, size and time of change.
+    if (const auto was = refused_.find(file.native()); was != refused_.end()) {
+        const struct stat& then = was->second.first;
+        if (then.st_dev == status.st_dev && then.st_ino == status.st_ino && then.st_size == status.st_size &&
+            then.st_mtim.tv_sec == status.st_mtim.tv_sec && then.st_mtim.tv_nsec == status.st_mtim.tv_nsec)
+            return was->second.second;
+    }
     bytes.resize(static_cast<std::size_t>(status.st_size));
     std::string why = readAll(in.fd, bytes) ? whyNotPlayable(bytes) : "cannot be read";
     if (!why.empty()) refused_[file.native()] = {status, why};
