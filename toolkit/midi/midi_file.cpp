@@ -20,7 +20,7 @@ constexpr const char* notMidi = "not a Standard MIDI File";
 constexpr const char* unreadable = "an event FluidSynth cannot read";
 constexpr const char* cutShort = "cut short";
 
-// Thrown where FluidSynth's player stops reading a file, with why.
+// Thrown where FluidSynth's player stops reading a file, with why; readMidiFile keeps it.
 struct Stop {
     std::string why;
 };
