@@ -203,6 +203,9 @@ TEST_F(Tunes, aTuneAskingTooMuchOrUnplayableFallsBackToTheInstalledOne) {
          "an event FluidSynth cannot read"},
         {"a data byte with no status", withHeader(1, trackOf({0x00, 60, 100, 0x00, 0xFF, 0x2F, 0x00})),
          "an event FluidSynth cannot read"},
+        // Read event by event, as the player reads it: the fault comes before the end of the file.
+        {"a data byte with no status, in a track said to be longer than the file",
+         withHeader(1, {'M', 'T', 'r', 'k', 0, 0, 0, 100, 0x00, 60, 100}), "an event FluidSynth cannot read"},
         {"a header longer than six bytes",
          [] {
              auto b = chordTune();
