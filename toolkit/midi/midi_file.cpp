@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <tuple>
 #include <utility>
 
 namespace pantrino {
@@ -100,21 +99,26 @@ void readChunks(const std::vector<std::uint8_t>& tune, MidiFile& file) {
     }
 }
 
-// Gives each event to `visit` in the order the events play, of events at one tick the file's order, with
-// the seconds it plays at and the tempo in microseconds a beat from then on (120 beats a minute until the
-// first change); stops where `visit` returns false.
-template <typename Visit> void playInOrder(const MidiFile& file, Visit visit) {
+// A moment of a tune: a tick, the seconds it plays at, and the tempo from then on in microseconds a beat.
+struct Moment {
+    std::int64_t tick;
+    double seconds;
+    std::uint32_t tempo;
+};
+
+// The tune's tempo map: its start at 120 beats a minute, then each event's moment in the order the events
+// play (of events at one tick, the file's order), so that ticks turn into seconds and back.
+std::vector<Moment> timeline(const MidiFile& file) {
     std::vector<TrackEvent> events = file.events;
     std::ranges::stable_sort(events, {}, &TrackEvent::tick);
-    double seconds = 0;
-    std::int64_t tick = 0;
-    std::uint32_t tempo = 500000;
+    std::vector<Moment> moments{{0, 0, 500000}};
     for (const auto& event : events) {
-        seconds += static_cast<double>(event.tick - tick) * tempo / 1e6 / file.division;
-        tick = event.tick;
-        if (event.type == 0x51) tempo = bigEndian(event.data, 3);
-        if (!visit(event, seconds, tempo)) return;
+        const Moment last = moments.back();
+        const double seconds =
+            last.seconds + static_cast<double>(event.tick - last.tick) * last.tempo / 1e6 / file.division;
+        moments.push_back({event.tick, seconds, event.type == 0x51 ? bigEndian(event.data, 3) : last.tempo});
     }
+    return moments;
 }
 
 } // namespace
@@ -132,14 +136,10 @@ MidiFile readMidiFile(const std::vector<std::uint8_t>& tune) {
 std::string whyNotPlayable(const std::vector<std::uint8_t>& tune) {
     const MidiFile file = readMidiFile(tune);
     if (!file.why.empty()) return file.why;
-    // All the events due in one rendered chunk play at once.
-    std::vector<double> seconds;
-    playInOrder(file, [&seconds](const TrackEvent&, double at, std::uint32_t) {
-        seconds.push_back(at);
-        return true;
-    });
-    for (std::size_t i = 0; i + mostEventsAtOnce < seconds.size(); ++i)
-        if (seconds[i + mostEventsAtOnce] - seconds[i] < renderChunkFrames / 44100.0)
+    // All the events due in one rendered chunk play at once; the first moment is the start, not an event.
+    const std::vector<Moment> moments = timeline(file);
+    for (std::size_t i = 1; i + mostEventsAtOnce < moments.size(); ++i)
+        if (moments[i + mostEventsAtOnce].seconds - moments[i].seconds < renderChunkFrames / 44100.0)
             return "more than " + std::to_string(mostEventsAtOnce) + " events at once";
     return {};
 }
@@ -152,17 +152,13 @@ std::int64_t tickAt(const std::vector<std::uint8_t>& tune, double seconds) {
             std::floor(seconds * (frames == 29 ? 29.97 : frames) * (file.division & 0xFF)));
     }
     if (file.division == 0) return -1;
-    // From the last event played by then, at its tempo.
-    std::int64_t tick = 0;
-    double from = 0, tempo = 500000;
-    playInOrder(file, [&](const TrackEvent& event, double at, std::uint32_t then) {
-        if (at > seconds) return false;
-        std::tie(tick, from, tempo) = std::tuple(event.tick, at, then);
-        return true;
-    });
-    if (tempo == 0) return std::numeric_limits<std::int64_t>::max(); // the rest plays at once
-    return tick +
-           static_cast<std::int64_t>(std::floor(std::max(0.0, seconds - from) * 1e6 / tempo * file.division));
+    // On from the last moment by then, at its tempo.
+    seconds = std::max(0.0, seconds);
+    const std::vector<Moment> moments = timeline(file);
+    const Moment& at = *std::prev(std::ranges::upper_bound(moments, seconds, {}, &Moment::seconds));
+    if (at.tempo == 0) return std::numeric_limits<std::int64_t>::max(); // the rest plays at once
+    return at.tick +
+           static_cast<std::int64_t>(std::floor((seconds - at.seconds) * 1e6 / at.tempo * file.division));
 }
 
 } // namespace pantrino
