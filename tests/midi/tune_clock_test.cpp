@@ -40,7 +40,7 @@ TEST(TuneClock, CountsTicksThroughEveryTempoChange) {
          ticksPerBeat},
         {"after a tempo of zero", midiFileBytes({notes, stopped}, ticksPerBeat, 4 * ticksPerBeat), 1.5,
          std::numeric_limits<std::int64_t>::max()},
-        {"frames, not beats", smpte, 2, 2000},
+        {"frames, not beats: a division the player refuses", smpte, 2, -1},
         {"not a tune", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1, -1},
         {"cut inside its header", {'M', 'T', 'h', 'd'}, 1, -1},
     };

@@ -146,12 +146,8 @@ std::string whyNotPlayable(const std::vector<std::uint8_t>& tune) {
 
 std::int64_t tickAt(const std::vector<std::uint8_t>& tune, double seconds) {
     const MidiFile file = readMidiFile(tune); // the tempo changes read until the player stops count
-    if (file.division & 0x8000) {             // frames a second and ticks a frame, whatever the tempo
-        const int frames = -static_cast<std::int8_t>(file.division >> 8);
-        return static_cast<std::int64_t>(
-            std::floor(seconds * (frames == 29 ? 29.97 : frames) * (file.division & 0xFF)));
-    }
-    if (file.division == 0) return -1;
+    // Frames a second and ticks a frame: a division the player refuses, as the engine does before playing.
+    if (file.division == 0 || (file.division & 0x8000)) return -1;
     // On from the last moment by then, at its tempo.
     seconds = std::max(0.0, seconds);
     const std::vector<Moment> moments = timeline(file);

@@ -33,8 +33,8 @@ MidiFile readMidiFile(const std::vector<std::uint8_t>& tune);
 std::string whyNotPlayable(const std::vector<std::uint8_t>& tune);
 
 // The tick a tune has reached after `seconds` of playing, by its division and its tempo changes (120 beats a
-// minute until the first); -1 when it is no Standard MIDI File. Past its last event the ticks go on at the
-// last tempo.
+// minute until the first); -1 when it is no Standard MIDI File the player plays by beats. Past its last
+// event the ticks go on at the last tempo.
 std::int64_t tickAt(const std::vector<std::uint8_t>& tune, double seconds);
 
 } // namespace pantrino
