@@ -6,7 +6,6 @@
 #include "fluid_view_loader.h"
 #include "midi_test_support.h"
 #include "sound_font_file.h"
-#include "sound_font_subset.h"
 #include "sound_font_view.h"
 
 namespace pantrino {

@@ -7,7 +7,6 @@
 #include "midi_test_support.h"
 #include "sound_font_builder.h"
 #include "sound_font_file.h"
-#include "sound_font_subset.h"
 #include "sound_font_view.h"
 
 namespace pantrino {
@@ -167,23 +166,32 @@ TEST_F(SoundFonts, aSubsetsZonesAreTheSoundFontsOwn) {
     EXPECT_EQ(sf2::word(t.imod, 14), 2u);
 }
 
-// The view is the file but for its tables: the same information and samples, at the same place whatever
-// the subset, so that FluidSynth finds a sample where it left it.
+// The view is the file but for its tables: its own header, information and samples, at the same place
+// whatever the subset, so that FluidSynth finds a sample where it left it; only the size in the header is
+// the view's.
 TEST_F(SoundFonts, aViewReadsTheFilesOwnInformationAndSamples) {
     const Bytes bytes = smallSoundFont().bytes();
     const auto font = open(bytes);
     ASSERT_TRUE(font);
-    const auto piano = viewed(*font, {{{0, 0}, keys({30})}});
-    const auto drums = viewed(*font, {{{128, 0}, keys({36, 38, 42})}});
-    ASSERT_TRUE(piano && drums);
-    for (const auto* view : {piano.get(), drums.get()}) {
-        EXPECT_EQ(view->info(), font->info());
-        EXPECT_EQ(view->samplesAt(), font->samplesAt());
-        ASSERT_EQ(view->samplesSize(), font->samplesSize());
-        Bytes mine(font->samplesSize()), theirs(font->samplesSize());
-        ASSERT_TRUE(view->read(view->samplesAt(), mine.data(), mine.size()));
-        ASSERT_TRUE(font->read(font->samplesAt(), theirs.data(), theirs.size()));
-        EXPECT_EQ(mine, theirs);
+    for (const InstrumentKeys& tune :
+         {InstrumentKeys{{{0, 0}, keys({30})}}, {{{128, 0}, keys({36, 38, 42})}}}) {
+        const SoundFontView view(*font, subsetFor(font->tables(), tune));
+        Bytes mine(view.size());
+        ASSERT_TRUE(view.read(0, mine.data(), mine.size()));
+        const std::uint32_t riffSize = mine[4] | mine[5] << 8 | mine[6] << 16 | std::uint32_t{mine[7]} << 24;
+        EXPECT_EQ(riffSize, view.size() - 8);
+        const auto ownAt = static_cast<long>(font->tablesAt());
+        EXPECT_TRUE(std::equal(mine.begin(), mine.begin() + 4, bytes.begin()));
+        EXPECT_TRUE(std::equal(mine.begin() + 8, mine.begin() + ownAt, bytes.begin() + 8));
+        const auto reread = open(mine);
+        ASSERT_TRUE(reread);
+        EXPECT_EQ(reread->tablesAt(), font->tablesAt());
+        // Read in pieces across the parts' edges, as FluidSynth reads it.
+        for (const std::uint64_t at : {std::uint64_t{2}, font->tablesAt() - 3}) {
+            Bytes piece(10);
+            ASSERT_TRUE(view.read(at, piece.data(), piece.size()));
+            EXPECT_TRUE(std::equal(piece.begin(), piece.end(), mine.begin() + static_cast<long>(at)));
+        }
     }
     const SoundFontView view(*font, subsetFor(font->tables(), {}));
     std::uint8_t byte;

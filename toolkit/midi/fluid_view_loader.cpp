@@ -14,7 +14,7 @@ namespace {
 // FluidSynth opens a SoundFont by its name alone, so the view it is to read is found per thread.
 thread_local const SoundFontView* reading = nullptr;
 
-// A view, or a file read as it is.
+// A view, or a file read as it is, and where FluidSynth is in it.
 struct Opened {
     const SoundFontView* view = nullptr;
     int fd = -1;
@@ -27,12 +27,10 @@ void* openForFluid(const char* name) {
     // Only a regular file, never waited on: a pipe put in its place is refused.
     const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat status {};
-    if (fd < 0) return nullptr;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(fd);
-        return nullptr;
-    }
-    return new Opened{.fd = fd, .size = static_cast<std::uint64_t>(status.st_size)};
+    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+        return new Opened{.fd = fd, .size = static_cast<std::uint64_t>(status.st_size)};
+    if (fd >= 0) close(fd);
+    return nullptr;
 }
 
 int readForFluid(void* into, fluid_long_long_t count, void* handle) {
@@ -40,19 +38,20 @@ int readForFluid(void* into, fluid_long_long_t count, void* handle) {
     if (count < 0 || static_cast<std::uint64_t>(count) > opened.size - opened.at) return FLUID_FAILED;
     const auto size = static_cast<std::size_t>(count);
     auto* bytes = static_cast<std::uint8_t*>(into);
-    const bool read =
-        opened.view ? opened.view->read(opened.at, bytes, size) : readAt(opened.fd, opened.at, bytes, size);
-    if (!read) return FLUID_FAILED;
+    if (!(opened.view ? opened.view->read(opened.at, bytes, size)
+                      : readAt(opened.fd, opened.at, bytes, size)))
+        return FLUID_FAILED;
     opened.at += size;
     return FLUID_OK;
 }
 
 int seekForFluid(void* handle, fluid_long_long_t offset, int origin) {
-    if (origin != SEEK_SET && origin != SEEK_CUR && origin != SEEK_END) return FLUID_FAILED;
     auto& opened = *static_cast<Opened*>(handle);
-    const auto from = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? opened.at : opened.size;
+    const std::uint64_t from = origin == SEEK_CUR ? opened.at : origin == SEEK_END ? opened.size : 0;
     const fluid_long_long_t to = static_cast<fluid_long_long_t>(from) + offset;
-    if (to < 0 || static_cast<std::uint64_t>(to) > opened.size) return FLUID_FAILED;
+    if ((origin != SEEK_SET && origin != SEEK_CUR && origin != SEEK_END) || to < 0 ||
+        static_cast<std::uint64_t>(to) > opened.size)
+        return FLUID_FAILED;
     opened.at = static_cast<std::uint64_t>(to);
     return FLUID_OK;
 }

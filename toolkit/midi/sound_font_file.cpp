@@ -4,10 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
 namespace pantrino {
 
@@ -15,8 +13,8 @@ namespace {
 
 using namespace sf2;
 
-// Larger than any General MIDI SoundFont's information or tables: anything bigger is not read.
-constexpr std::uint32_t largestInfo = 1 << 20, largestTables = 64 << 20;
+// Larger than any General MIDI SoundFont's tables: bigger ones are not read.
+constexpr std::uint32_t largestTables = 64 << 20;
 // A SoundFont holds three lists; a file of many more chunks (a sparse file reads as endless empty ones) is
 // not walked to its end.
 constexpr int mostChunks = 64;
@@ -28,64 +26,50 @@ std::uint32_t littleEndian(const std::uint8_t* at) {
     return at[0] | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 | std::uint32_t{at[3]} << 24;
 }
 
-bool isId(const std::uint8_t* at, const char (&id)[5]) {
-    return std::memcmp(at, id, 4) == 0;
+// Calls `visit(id, data, size)` with each chunk from `at` to `end`, each padded to an even size, until it
+// returns false or a chunk does not fit; false after more chunks than a SoundFont holds.
+template <typename Visit>
+bool walkChunks(const SoundFontFile& file, std::uint64_t at, std::uint64_t end, Visit&& visit) {
+    std::uint8_t header[8];
+    for (int chunks = 0; at + 8 <= end && file.read(at, header, 8); ++chunks) {
+        const std::uint32_t size = littleEndian(header + 4);
+        if (chunks == mostChunks) return false;
+        if (at + 8 + size > end || !visit(header, at + 8, size)) break;
+        at += 8 + std::uint64_t{size} + (size & 1);
+    }
+    return true;
 }
 
-// A chunk's header: its id, the size of its data and where the data starts.
-struct Chunk {
-    std::array<std::uint8_t, 4> id;
-    std::uint32_t size;
-    std::uint64_t data;
-};
-
-// Why the tables do not hold together, or empty: a table of records, the last one its end; a bag's zones
-// end where the next record's begin, and every index lies inside the table it points into.
+// Why the tables do not hold together, or empty: a header's bags, a bag's generators and modulators start
+// no earlier than the last one's and inside their tables, and what a zone plays is there.
 std::string whyNotConsistent(const SoundFontTables& t) {
-    const struct {
-        const char* name;
-        const std::vector<std::uint8_t>& table;
-        std::size_t recordSize, least;
-    } sized[] = {
-        {"phdr", t.phdr, presetSize, 2}, {"pbag", t.pbag, bagSize, 1},  {"pmod", t.pmod, modSize, 1},
-        {"pgen", t.pgen, genSize, 1},    {"inst", t.inst, instSize, 2}, {"ibag", t.ibag, bagSize, 1},
-        {"imod", t.imod, modSize, 1},    {"igen", t.igen, genSize, 1},  {"shdr", t.shdr, sampleSize, 1}};
-    for (const auto& [name, table, recordSize, least] : sized)
-        if (table.size() % recordSize || table.size() / recordSize < least)
-            return std::string("its ") + name + " table is not a whole number of records, ending one";
     if (t.phdr.size() / presetSize - 1 > mostPresets)
         return "more than " + std::to_string(mostPresets) + " presets";
-
-    // Headers pointing into bags, bags pointing into generators and modulators.
-    const auto indicesRise = [](const std::vector<std::uint8_t>& table, std::size_t recordSize,
-                                std::size_t field, std::size_t limit) {
-        unsigned last = 0;
-        for (std::size_t at = 0; at < table.size(); at += recordSize) {
-            const unsigned index = word(table, at + field);
-            if (index < last || index >= limit) return false;
-            last = index;
-        }
-        return true;
-    };
     const auto count = [](const std::vector<std::uint8_t>& table, std::size_t recordSize) {
         return table.size() / recordSize;
     };
-    if (!indicesRise(t.phdr, presetSize, presetBag, count(t.pbag, bagSize)) ||
-        !indicesRise(t.pbag, bagSize, 0, count(t.pgen, genSize)) ||
-        !indicesRise(t.pbag, bagSize, 2, count(t.pmod, modSize)) ||
-        !indicesRise(t.inst, instSize, instBag, count(t.ibag, bagSize)) ||
-        !indicesRise(t.ibag, bagSize, 0, count(t.igen, genSize)) ||
-        !indicesRise(t.ibag, bagSize, 2, count(t.imod, modSize)))
-        return "its tables point outside each other";
-
-    // What the zones play: an instrument or a sample that is there (not the tables' end records).
-    const auto pointsInside = [](const std::vector<std::uint8_t>& gens, int oper, std::size_t limit) {
-        for (std::size_t at = 0; at < gens.size(); at += genSize)
-            if (static_cast<int>(word(gens, at)) == oper && word(gens, at + 2) + 1 >= limit) return false;
+    const auto rise = [](const std::vector<std::uint8_t>& table, std::size_t recordSize, std::size_t field,
+                         std::size_t limit) {
+        for (std::size_t at = 0, last = 0; at < table.size();
+             last = word(table, at + field), at += recordSize)
+            if (word(table, at + field) < last || word(table, at + field) >= limit) return false;
         return true;
     };
-    if (!pointsInside(t.pgen, instrument, count(t.inst, instSize)) ||
-        !pointsInside(t.igen, sampleId, count(t.shdr, sampleSize)))
+    if (!rise(t.phdr, presetSize, presetBag, count(t.pbag, bagSize)) ||
+        !rise(t.pbag, bagSize, 0, count(t.pgen, genSize)) ||
+        !rise(t.pbag, bagSize, 2, count(t.pmod, modSize)) ||
+        !rise(t.inst, instSize, instBag, count(t.ibag, bagSize)) ||
+        !rise(t.ibag, bagSize, 0, count(t.igen, genSize)) ||
+        !rise(t.ibag, bagSize, 2, count(t.imod, modSize)))
+        return "its tables point outside each other";
+    // An instrument or a sample, not the tables' end records.
+    const auto playsInside = [](const std::vector<std::uint8_t>& gens, int target, std::size_t limit) {
+        for (std::size_t at = 0; at < gens.size(); at += genSize)
+            if (static_cast<int>(word(gens, at)) == target && word(gens, at + 2) + 1 >= limit) return false;
+        return true;
+    };
+    if (!playsInside(t.pgen, instrument, count(t.inst, instSize)) ||
+        !playsInside(t.igen, sampleId, count(t.shdr, sampleSize)))
         return "a zone plays an instrument or sample it does not have";
     return {};
 }
@@ -108,96 +92,57 @@ bool readAt(int fd, std::uint64_t at, std::uint8_t* into, std::size_t size) {
     return true;
 }
 
-bool SoundFontFile::read(std::uint64_t at, std::uint8_t* into, std::size_t size) const {
-    return readAt(fd_, at, into, size);
-}
-
 std::unique_ptr<SoundFontFile> SoundFontFile::open(const std::filesystem::path& path, std::string& whyNot) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        whyNot = std::strerror(errno);
-        return nullptr;
-    }
+    if (fd < 0) return whyNot = std::strerror(errno), nullptr;
     std::unique_ptr<SoundFontFile> file(new SoundFontFile(path, fd));
     struct stat status {};
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        whyNot = "not a file";
-        return nullptr;
-    }
-    const auto fileSize = static_cast<std::uint64_t>(status.st_size);
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return whyNot = "not a file", nullptr;
+    std::uint8_t riff[12];
+    if (!file->read(0, riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "sfbk", 4) != 0)
+        return whyNot = "not a SoundFont 2 file", nullptr;
+    const std::uint64_t end = std::min<std::uint64_t>(8 + std::uint64_t{littleEndian(riff + 4)},
+                                                      static_cast<std::uint64_t>(status.st_size));
 
-    std::array<std::uint8_t, 12> riff{};
-    if (!file->read(0, riff.data(), riff.size()) || !isId(riff.data(), "RIFF") ||
-        !isId(riff.data() + 8, "sfbk")) {
-        whyNot = "not a SoundFont 2 file";
-        return nullptr;
+    // The lists of the information and the samples, then that of the tables, their nine chunks in order;
+    // other chunks are passed over, and none after the tables is read.
+    bool info = false, samples = false;
+    std::size_t tables = 0;
+    const bool walked =
+        walkChunks(*file, 12, end, [&](const std::uint8_t* id, std::uint64_t at, std::uint32_t size) {
+            std::uint8_t kind[4];
+            if (std::memcmp(id, "LIST", 4) != 0 || size < 4 || !file->read(at, kind, 4)) return true;
+            info |= std::memcmp(kind, "INFO", 4) == 0;
+            samples |= std::memcmp(kind, "sdta", 4) == 0;
+            if (std::memcmp(kind, "pdta", 4) != 0) return true;
+            file->tablesAt_ = at - 8;
+            if (size <= largestTables)
+                walkChunks(*file, at + 4, at + size,
+                           [&](const std::uint8_t* table, std::uint64_t data, std::uint32_t bytes) {
+                               std::vector<std::uint8_t>& into = file->tables_.*tableChunks[tables].bytes;
+                               into.resize(bytes);
+                               return std::memcmp(table, tableChunks[tables].id, 4) == 0 &&
+                                      file->read(data, into.data(), bytes) &&
+                                      ++tables < std::size(tableChunks);
+                           });
+            return false;
+        });
+    if (!walked)
+        return whyNot = "not a SoundFont 2 file: more than " + std::to_string(mostChunks) + " chunks",
+               nullptr;
+    if (!info || !samples || tables != std::size(tableChunks))
+        return whyNot = "not a SoundFont 2 file: it lacks its information, samples or tables", nullptr;
+    for (const auto& [id, bytes, recordSize, least] : tableChunks) {
+        const std::size_t size = (file->tables_.*bytes).size();
+        if (size % recordSize || size / recordSize < least)
+            return whyNot = std::string("not a usable SoundFont 2 file: its ") + id +
+                            " table is not a whole number of records, ending one",
+                   nullptr;
     }
-    const std::uint64_t end =
-        std::min<std::uint64_t>(8 + std::uint64_t{littleEndian(riff.data() + 4)}, fileSize);
-
-    // The chunks inside the file's own, each padded to an even size.
-    const auto chunkAt = [&file, end](std::uint64_t at, Chunk& chunk) {
-        std::array<std::uint8_t, 8> header{};
-        if (at + 8 > end || !file->read(at, header.data(), header.size())) return false;
-        std::memcpy(chunk.id.data(), header.data(), 4);
-        chunk.size = littleEndian(header.data() + 4);
-        chunk.data = at + 8;
-        return chunk.data + chunk.size <= end;
-    };
-    const auto readData = [&file](const Chunk& chunk, std::vector<std::uint8_t>& into) {
-        into.resize(chunk.size);
-        return file->read(chunk.data, into.data(), into.size());
-    };
-
-    bool info = false, samples = false, tables = false;
-    Chunk chunk{};
-    int chunks = 0;
-    for (std::uint64_t at = 12; chunkAt(at, chunk); at = chunk.data + chunk.size + (chunk.size & 1)) {
-        if (++chunks > mostChunks) {
-            whyNot = "not a SoundFont 2 file: more than " + std::to_string(mostChunks) + " chunks";
-            return nullptr;
-        }
-        std::array<std::uint8_t, 4> kind{};
-        if (!isId(chunk.id.data(), "LIST") || chunk.size < 4 || !file->read(chunk.data, kind.data(), 4))
-            continue;
-        if (isId(kind.data(), "INFO") && !info) {
-            if (chunk.size > largestInfo) break;
-            file->info_.resize(8 + chunk.size + (chunk.size & 1));
-            info = file->read(at, file->info_.data(), 8 + chunk.size); // the header goes with its data
-        } else if (isId(kind.data(), "sdta") && !samples) {
-            file->samplesAt_ = at;
-            file->samplesSize_ = 8 + std::uint64_t{chunk.size};
-            samples = true;
-        } else if (isId(kind.data(), "pdta") && !tables) {
-            if (chunk.size > largestTables) break;
-            SoundFontTables& t = file->tables_;
-            const std::pair<const char*, std::vector<std::uint8_t>*> named[] = {
-                {"phdr", &t.phdr}, {"pbag", &t.pbag}, {"pmod", &t.pmod}, {"pgen", &t.pgen}, {"inst", &t.inst},
-                {"ibag", &t.ibag}, {"imod", &t.imod}, {"igen", &t.igen}, {"shdr", &t.shdr}};
-            // The nine tables in this order, as the format lays them out.
-            Chunk table{};
-            std::uint64_t inside = chunk.data + 4;
-            tables = true;
-            for (const auto& [id, bytes] : named) {
-                if (!chunkAt(inside, table) || table.data + table.size > chunk.data + chunk.size ||
-                    std::memcmp(table.id.data(), id, 4) != 0 || !readData(table, *bytes)) {
-                    tables = false;
-                    break;
-                }
-                inside = table.data + table.size + (table.size & 1);
-            }
-            if (!tables) break;
-        }
-    }
-    if (!info || !samples || !tables) {
-        whyNot = "not a SoundFont 2 file: it lacks its information, samples or tables";
-        return nullptr;
-    }
-    if (auto why = whyNotConsistent(file->tables_); !why.empty()) {
-        whyNot = "not a usable SoundFont 2 file: " + why;
-        return nullptr;
-    }
+    if (auto why = whyNotConsistent(file->tables_); !why.empty())
+        return whyNot = "not a usable SoundFont 2 file: " + why, nullptr;
     return file;
 }
 

@@ -16,8 +16,8 @@ struct SoundFontTables {
     std::vector<std::uint8_t> phdr, pbag, pmod, pgen, inst, ibag, imod, igen, shdr;
 };
 
-// A SoundFont 2 file as a subset of it needs it: its information chunk as it is, where its samples lie and
-// its tables, checked. The file stays open, for the samples to be read from it as they are wanted.
+// A SoundFont 2 file as a subset of it needs it: where its tables lie, after its information and samples,
+// and the tables, checked. The file stays open, for the rest to be read from it as it is wanted.
 class SoundFontFile {
   public:
     // Null, with why, when the file cannot be read or is not a SoundFont 2 file whose tables hold together.
@@ -27,23 +27,19 @@ class SoundFontFile {
     SoundFontFile& operator=(const SoundFontFile&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    // The "LIST" chunk of the file's information, header and padding included.
-    const std::vector<std::uint8_t>& info() const { return info_; }
-    // Where the "LIST" chunk of the samples lies in the file, header and padding included.
-    std::uint64_t samplesAt() const { return samplesAt_; }
-    std::uint64_t samplesSize() const { return samplesSize_; }
+    // Where the "LIST" chunk of the tables starts, the last of the file that is read.
+    std::uint64_t tablesAt() const { return tablesAt_; }
     const SoundFontTables& tables() const { return tables_; }
-
-    // Reads bytes of the file from an offset; false unless all of them were read.
-    bool read(std::uint64_t at, std::uint8_t* into, std::size_t size) const;
+    bool read(std::uint64_t at, std::uint8_t* into, std::size_t size) const {
+        return readAt(fd_, at, into, size);
+    }
 
   private:
     SoundFontFile(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
 
     std::filesystem::path path_;
     int fd_;
-    std::vector<std::uint8_t> info_;
-    std::uint64_t samplesAt_ = 0, samplesSize_ = 0;
+    std::uint64_t tablesAt_ = 0;
     SoundFontTables tables_;
 };
 
@@ -54,6 +50,20 @@ inline constexpr std::size_t presetSize = 38, bagSize = 4, modSize = 10, genSize
 inline constexpr std::size_t presetNumber = 20, presetBank = 22, presetBag = 24, instBag = 20;
 // Generators the subset reads: the zone's keys, and what the zone plays.
 inline constexpr int keyRange = 43, instrument = 41, sampleId = 53;
+
+// The tables in the order of their chunks in the "pdta" list, each with its records' size and the fewest
+// records it holds (the last one only ends the others).
+struct TableChunk {
+    const char* id;
+    std::vector<std::uint8_t> SoundFontTables::*bytes;
+    std::size_t recordSize, least;
+};
+inline constexpr TableChunk tableChunks[] = {
+    {"phdr", &SoundFontTables::phdr, presetSize, 2}, {"pbag", &SoundFontTables::pbag, bagSize, 1},
+    {"pmod", &SoundFontTables::pmod, modSize, 1},    {"pgen", &SoundFontTables::pgen, genSize, 1},
+    {"inst", &SoundFontTables::inst, instSize, 2},   {"ibag", &SoundFontTables::ibag, bagSize, 1},
+    {"imod", &SoundFontTables::imod, modSize, 1},    {"igen", &SoundFontTables::igen, genSize, 1},
+    {"shdr", &SoundFontTables::shdr, sampleSize, 1}};
 
 inline unsigned word(const std::vector<std::uint8_t>& table, std::size_t at) {
     return table[at] | unsigned{table[at + 1]} << 8;
