@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace pantrino {
 
@@ -49,9 +50,7 @@ int seekForFluid(void* handle, fluid_long_long_t offset, int origin) {
     auto& opened = *static_cast<Opened*>(handle);
     const std::uint64_t from = origin == SEEK_CUR ? opened.at : origin == SEEK_END ? opened.size : 0;
     const fluid_long_long_t to = static_cast<fluid_long_long_t>(from) + offset;
-    if ((origin != SEEK_SET && origin != SEEK_CUR && origin != SEEK_END) || to < 0 ||
-        static_cast<std::uint64_t>(to) > opened.size)
-        return FLUID_FAILED;
+    if (to < 0 || static_cast<std::uint64_t>(to) > opened.size) return FLUID_FAILED;
     opened.at = static_cast<std::uint64_t>(to);
     return FLUID_OK;
 }
@@ -69,9 +68,7 @@ int closeForFluid(void* handle) {
 
 } // namespace
 
-ViewReading::ViewReading(const SoundFontView& view) : outer_(reading) {
-    reading = &view;
-}
+ViewReading::ViewReading(const SoundFontView& view) : outer_(std::exchange(reading, &view)) {}
 
 ViewReading::~ViewReading() {
     reading = outer_;

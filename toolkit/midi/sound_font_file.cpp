@@ -40,14 +40,15 @@ bool walkChunks(const SoundFontFile& file, std::uint64_t at, std::uint64_t end, 
     return true;
 }
 
-// Why the tables do not hold together, or empty: a header's bags, a bag's generators and modulators start
-// no earlier than the last one's and inside their tables, and what a zone plays is there.
+// Why the tables do not hold together, or empty: each a whole number of records, the last one its end; a
+// header's bags, a bag's generators and modulators start no earlier than the last one's and inside their
+// tables, and what a zone plays is there.
 std::string whyNotConsistent(const SoundFontTables& t) {
+    for (const auto& [id, bytes, recordSize, least] : tableChunks)
+        if ((t.*bytes).size() % recordSize || (t.*bytes).size() / recordSize < least)
+            return std::string("its ") + id + " table is not a whole number of records, ending one";
     if (t.phdr.size() / presetSize - 1 > mostPresets)
         return "more than " + std::to_string(mostPresets) + " presets";
-    const auto count = [](const std::vector<std::uint8_t>& table, std::size_t recordSize) {
-        return table.size() / recordSize;
-    };
     const auto rise = [](const std::vector<std::uint8_t>& table, std::size_t recordSize, std::size_t field,
                          std::size_t limit) {
         for (std::size_t at = 0, last = 0; at < table.size();
@@ -55,22 +56,18 @@ std::string whyNotConsistent(const SoundFontTables& t) {
             if (word(table, at + field) < last || word(table, at + field) >= limit) return false;
         return true;
     };
-    if (!rise(t.phdr, presetSize, presetBag, count(t.pbag, bagSize)) ||
-        !rise(t.pbag, bagSize, 0, count(t.pgen, genSize)) ||
-        !rise(t.pbag, bagSize, 2, count(t.pmod, modSize)) ||
-        !rise(t.inst, instSize, instBag, count(t.ibag, bagSize)) ||
-        !rise(t.ibag, bagSize, 0, count(t.igen, genSize)) ||
-        !rise(t.ibag, bagSize, 2, count(t.imod, modSize)))
-        return "its tables point outside each other";
-    // An instrument or a sample, not the tables' end records.
-    const auto playsInside = [](const std::vector<std::uint8_t>& gens, int target, std::size_t limit) {
+    for (const Level& level : {presetLevel, instrumentLevel}) {
+        const auto &bags = t.*level.bags, &gens = t.*level.gens;
+        if (!rise(t.*level.headers, level.headerSize, level.bagField, bags.size() / bagSize) ||
+            !rise(bags, bagSize, 0, gens.size() / genSize) ||
+            !rise(bags, bagSize, 2, (t.*level.mods).size() / modSize))
+            return "its tables point outside each other";
+        // An instrument or a sample, not the table's end record.
         for (std::size_t at = 0; at < gens.size(); at += genSize)
-            if (static_cast<int>(word(gens, at)) == target && word(gens, at + 2) + 1 >= limit) return false;
-        return true;
-    };
-    if (!playsInside(t.pgen, instrument, count(t.inst, instSize)) ||
-        !playsInside(t.igen, sampleId, count(t.shdr, sampleSize)))
-        return "a zone plays an instrument or sample it does not have";
+            if (word(gens, at) == level.target &&
+                word(gens, at + 2) + 1 >= (t.*level.played).size() / level.playedSize)
+                return "a zone plays an instrument or sample it does not have";
+    }
     return {};
 }
 
@@ -121,10 +118,10 @@ std::unique_ptr<SoundFontFile> SoundFontFile::open(const std::filesystem::path& 
             if (size <= largestTables)
                 walkChunks(*file, at + 4, at + size,
                            [&](const std::uint8_t* table, std::uint64_t data, std::uint32_t bytes) {
-                               std::vector<std::uint8_t>& into = file->tables_.*tableChunks[tables].bytes;
+                               auto& into = file->tables_.*tableChunks[tables].bytes;
+                               if (std::memcmp(table, tableChunks[tables].id, 4) != 0) return false;
                                into.resize(bytes);
-                               return std::memcmp(table, tableChunks[tables].id, 4) == 0 &&
-                                      file->read(data, into.data(), bytes) &&
+                               return file->read(data, into.data(), bytes) &&
                                       ++tables < std::size(tableChunks);
                            });
             return false;
@@ -134,13 +131,6 @@ std::unique_ptr<SoundFontFile> SoundFontFile::open(const std::filesystem::path& 
                nullptr;
     if (!info || !samples || tables != std::size(tableChunks))
         return whyNot = "not a SoundFont 2 file: it lacks its information, samples or tables", nullptr;
-    for (const auto& [id, bytes, recordSize, least] : tableChunks) {
-        const std::size_t size = (file->tables_.*bytes).size();
-        if (size % recordSize || size / recordSize < least)
-            return whyNot = std::string("not a usable SoundFont 2 file: its ") + id +
-                            " table is not a whole number of records, ending one",
-                   nullptr;
-    }
     if (auto why = whyNotConsistent(file->tables_); !why.empty())
         return whyNot = "not a usable SoundFont 2 file: " + why, nullptr;
     return file;

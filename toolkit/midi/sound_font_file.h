@@ -53,17 +53,32 @@ inline constexpr int keyRange = 43, instrument = 41, sampleId = 53;
 
 // The tables in the order of their chunks in the "pdta" list, each with its records' size and the fewest
 // records it holds (the last one only ends the others).
+using Tables = SoundFontTables;
 struct TableChunk {
     const char* id;
-    std::vector<std::uint8_t> SoundFontTables::*bytes;
+    std::vector<std::uint8_t> Tables::*bytes;
     std::size_t recordSize, least;
 };
 inline constexpr TableChunk tableChunks[] = {
-    {"phdr", &SoundFontTables::phdr, presetSize, 2}, {"pbag", &SoundFontTables::pbag, bagSize, 1},
-    {"pmod", &SoundFontTables::pmod, modSize, 1},    {"pgen", &SoundFontTables::pgen, genSize, 1},
-    {"inst", &SoundFontTables::inst, instSize, 2},   {"ibag", &SoundFontTables::ibag, bagSize, 1},
-    {"imod", &SoundFontTables::imod, modSize, 1},    {"igen", &SoundFontTables::igen, genSize, 1},
-    {"shdr", &SoundFontTables::shdr, sampleSize, 1}};
+    {"phdr", &Tables::phdr, presetSize, 2}, {"pbag", &Tables::pbag, bagSize, 1},
+    {"pmod", &Tables::pmod, modSize, 1},    {"pgen", &Tables::pgen, genSize, 1},
+    {"inst", &Tables::inst, instSize, 2},   {"ibag", &Tables::ibag, bagSize, 1},
+    {"imod", &Tables::imod, modSize, 1},    {"igen", &Tables::igen, genSize, 1},
+    {"shdr", &Tables::shdr, sampleSize, 1}};
+
+// A level of the tables: headers (presets or instruments), each owning the bags up to the next one's, each
+// bag owning the generators and modulators up to the next bag's; the generator `target` names what a zone
+// plays, a record of the table `played`.
+struct Level {
+    std::vector<std::uint8_t> Tables::*headers, Tables::*bags, Tables::*mods, Tables::*gens, Tables::*played;
+    std::size_t headerSize, bagField, playedSize;
+    unsigned target;
+};
+inline constexpr Level presetLevel{&Tables::phdr, &Tables::pbag, &Tables::pmod, &Tables::pgen, &Tables::inst,
+                                   presetSize,    presetBag,     instSize,      instrument};
+inline constexpr Level instrumentLevel{&Tables::inst, &Tables::ibag, &Tables::imod,
+                                       &Tables::igen, &Tables::shdr, instSize,
+                                       instBag,       sampleSize,    sampleId};
 
 inline unsigned word(const std::vector<std::uint8_t>& table, std::size_t at) {
     return table[at] | unsigned{table[at + 1]} << 8;

@@ -9,32 +9,7 @@ namespace pantrino {
 namespace {
 
 using namespace sf2;
-using Table = std::vector<std::uint8_t> SoundFontTables::*;
-
 constexpr int drumBank = 128;
-
-// A level of the tables: headers (presets or instruments), each owning the bags up to the next one's, each
-// bag owning the generators and modulators up to the next bag's; the generator `target` names what a zone
-// plays.
-struct Level {
-    Table headers, bags, mods, gens;
-    std::size_t headerSize, bagField;
-    unsigned target;
-};
-constexpr Level presetLevel{&SoundFontTables::phdr,
-                            &SoundFontTables::pbag,
-                            &SoundFontTables::pmod,
-                            &SoundFontTables::pgen,
-                            presetSize,
-                            presetBag,
-                            instrument};
-constexpr Level instrumentLevel{&SoundFontTables::inst,
-                                &SoundFontTables::ibag,
-                                &SoundFontTables::imod,
-                                &SoundFontTables::igen,
-                                instSize,
-                                instBag,
-                                sampleId};
 
 // The headers kept, in the order they are written, each with the keys that reach it.
 using Kept = std::vector<std::pair<std::size_t, Keys>>;
