@@ -250,6 +250,18 @@ TEST_F(SoundFonts, onlyAWholeSoundFontIsOpened) {
              return bytes;
          }(),
          "more than 64 chunks"},
+        // The view keeps what comes before the tables, so the samples must be there.
+        {"its tables before its samples",
+         [&good] {
+             const std::string text(good.begin(), good.end());
+             const auto samples = static_cast<long>(text.find("sdta") - 8),
+                        tables = static_cast<long>(text.find("pdta") - 8);
+             Bytes bytes(good.begin(), good.begin() + samples);
+             bytes.insert(bytes.end(), good.begin() + tables, good.end());
+             bytes.insert(bytes.end(), good.begin() + samples, good.begin() + tables);
+             return bytes;
+         }(),
+         "lacks its information, samples or tables"},
     };
     for (const auto& [name, bytes, why] : cases) {
         SCOPED_TRACE(name);
