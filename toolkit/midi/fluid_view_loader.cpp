@@ -1,10 +1,7 @@
 #include "fluid_view_loader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -18,7 +15,7 @@ thread_local const SoundFontView* reading = nullptr;
 // A view, or a file read as it is, and where FluidSynth is in it.
 struct Opened {
     const SoundFontView* view = nullptr;
-    int fd = -1;
+    Descriptor file{};
     std::uint64_t size = 0, at = 0;
 };
 
@@ -26,12 +23,10 @@ void* openForFluid(const char* name) {
     if (reading && std::string_view(name) == reading->file().path().native())
         return new Opened{.view = reading, .size = reading->size()};
     // Only a regular file, never waited on: a pipe put in its place is refused.
-    const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat status {};
-    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
-        return new Opened{.fd = fd, .size = static_cast<std::uint64_t>(status.st_size)};
-    if (fd >= 0) close(fd);
-    return nullptr;
+    std::unique_ptr<Opened> opened(new Opened{.file = openRegularFile(name, status)});
+    opened->size = static_cast<std::uint64_t>(status.st_size);
+    return opened->file.get() < 0 ? nullptr : opened.release();
 }
 
 int readForFluid(void* into, fluid_long_long_t count, void* handle) {
@@ -40,7 +35,7 @@ int readForFluid(void* into, fluid_long_long_t count, void* handle) {
     const auto size = static_cast<std::size_t>(count);
     auto* bytes = static_cast<std::uint8_t*>(into);
     if (!(opened.view ? opened.view->read(opened.at, bytes, size)
-                      : readAt(opened.fd, opened.at, bytes, size)))
+                      : readAt(opened.file.get(), opened.at, bytes, size)))
         return FLUID_FAILED;
     opened.at += size;
     return FLUID_OK;
@@ -60,9 +55,7 @@ fluid_long_long_t tellForFluid(void* handle) {
 }
 
 int closeForFluid(void* handle) {
-    const auto* opened = static_cast<Opened*>(handle);
-    if (opened->fd >= 0) close(opened->fd);
-    delete opened;
+    delete static_cast<Opened*>(handle);
     return FLUID_OK;
 }
 

@@ -1,7 +1,5 @@
 #include "sound_font_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -73,10 +71,6 @@ std::string whyNotConsistent(const SoundFontTables& t) {
 
 } // namespace
 
-SoundFontFile::~SoundFontFile() {
-    close(fd_);
-}
-
 bool readAt(int fd, std::uint64_t at, std::uint8_t* into, std::size_t size) {
     while (size > 0) {
         const ssize_t got = pread(fd, into, size, static_cast<off_t>(at));
@@ -90,12 +84,9 @@ bool readAt(int fd, std::uint64_t at, std::uint8_t* into, std::size_t size) {
 }
 
 std::unique_ptr<SoundFontFile> SoundFontFile::open(const std::filesystem::path& path, std::string& whyNot) {
-    // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return whyNot = std::strerror(errno), nullptr;
-    std::unique_ptr<SoundFontFile> file(new SoundFontFile(path, fd));
     struct stat status {};
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return whyNot = "not a file", nullptr;
+    std::unique_ptr<SoundFontFile> file(new SoundFontFile(path, status));
+    if (file->fd_.get() < 0) return whyNot = errno == ENXIO ? "not a file" : std::strerror(errno), nullptr;
     std::uint8_t riff[12];
     if (!file->read(0, riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 ||
         std::memcmp(riff + 8, "sfbk", 4) != 0)

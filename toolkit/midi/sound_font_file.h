@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "regular_file.h"
+
 namespace pantrino {
 
 // Reads bytes of an open file from an offset; false unless all of them were read.
@@ -22,23 +24,21 @@ class SoundFontFile {
   public:
     // Null, with why, when the file cannot be read or is not a SoundFont 2 file whose tables hold together.
     static std::unique_ptr<SoundFontFile> open(const std::filesystem::path& path, std::string& whyNot);
-    ~SoundFontFile();
-    SoundFontFile(const SoundFontFile&) = delete;
-    SoundFontFile& operator=(const SoundFontFile&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
     // Where the "LIST" chunk of the tables starts, the last of the file that is read.
     std::uint64_t tablesAt() const { return tablesAt_; }
     const SoundFontTables& tables() const { return tables_; }
     bool read(std::uint64_t at, std::uint8_t* into, std::size_t size) const {
-        return readAt(fd_, at, into, size);
+        return readAt(fd_.get(), at, into, size);
     }
 
   private:
-    SoundFontFile(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
+    SoundFontFile(const std::filesystem::path& path, struct stat& status)
+        : path_(path), fd_(openRegularFile(path, status)) {}
 
     std::filesystem::path path_;
-    int fd_;
+    Descriptor fd_;
     std::uint64_t tablesAt_ = 0;
     SoundFontTables tables_;
 };
