@@ -138,21 +138,16 @@ SoundFontSubset subsetFor(const SoundFontTables& font, const InstrumentKeys& tun
     return subset;
 }
 
-SoundFontView::SoundFontView(const SoundFontFile& file, SoundFontSubset subset)
-    : file_(file), subset_(std::move(subset)), header_{'R', 'I', 'F', 'F', 0, 0, 0, 0, 's', 'f', 'b', 'k'} {
-    for (int i = 0; i < 4; ++i)
-        header_[4 + i] = static_cast<std::uint8_t>((size() - 8) >> 8 * i);
-}
-
 bool SoundFontView::read(std::uint64_t at, std::uint8_t* into, std::size_t size) const {
     if (at > this->size() || size > this->size() - at) return false;
-    // The file's own bytes up to its tables but for its header, then the subset's tables.
+    // The file's own bytes up to its tables, but for the size in its header (bytes 4 to 7), then the
+    // subset's tables.
     const std::uint64_t tablesAt = file_.tablesAt();
     const auto own =
         static_cast<std::size_t>(at < tablesAt ? std::min<std::uint64_t>(size, tablesAt - at) : 0);
     if (!file_.read(at, into, own)) return false;
-    for (std::uint64_t i = at; i < std::min<std::uint64_t>(at + own, sizeof header_); ++i)
-        into[i - at] = header_[i];
+    for (std::uint64_t i = std::max<std::uint64_t>(at, 4); i < std::min<std::uint64_t>(at + own, 8); ++i)
+        into[i - at] = static_cast<std::uint8_t>((this->size() - 8) >> 8 * (i - 4));
     if (own < size) std::memcpy(into + own, subset_.tables.data() + (at + own - tablesAt), size - own);
     return true;
 }

@@ -26,7 +26,8 @@ SoundFontSubset subsetFor(const SoundFontTables& font, const InstrumentKeys& tun
 // its header to match): its information and samples lie where the file's do, whatever the subset.
 class SoundFontView {
   public:
-    SoundFontView(const SoundFontFile& file, SoundFontSubset subset);
+    SoundFontView(const SoundFontFile& file, SoundFontSubset subset)
+        : file_(file), subset_(std::move(subset)) {}
 
     const SoundFontFile& file() const { return file_; }
     const std::vector<MidiProgram>& presets() const { return subset_.presets; }
@@ -37,7 +38,6 @@ class SoundFontView {
   private:
     const SoundFontFile& file_;
     SoundFontSubset subset_;
-    std::uint8_t header_[12]; // "RIFF", the view's size after it, "sfbk"
 };
 
 } // namespace pantrino
