@@ -21,4 +21,16 @@ Descriptor openRegularFile(const std::filesystem::path& path, struct stat& statu
     return Descriptor();
 }
 
+bool readAt(int fd, std::uint64_t at, std::uint8_t* into, std::size_t size) {
+    while (size > 0) {
+        const ssize_t got = ::pread(fd, into, size, static_cast<off_t>(at));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        into += got;
+        at += static_cast<std::uint64_t>(got);
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
 } // namespace pantrino

@@ -26,4 +26,7 @@ class Descriptor {
 // is what fstat said of the descriptor.
 Descriptor openRegularFile(const std::filesystem::path& path, struct stat& status, int flags = 0);
 
+// Reads `size` bytes of an open file from an offset; false unless all of them were read.
+bool readAt(int fd, std::uint64_t at, std::uint8_t* into, std::size_t size);
+
 } // namespace pantrino

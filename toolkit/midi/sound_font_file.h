@@ -10,9 +10,6 @@
 
 namespace pantrino {
 
-// Reads bytes of an open file from an offset; false unless all of them were read.
-bool readAt(int fd, std::uint64_t at, std::uint8_t* into, std::size_t size);
-
 // The records of a SoundFont 2 file's preset and instrument tables, each table as its bytes.
 struct SoundFontTables {
     std::vector<std::uint8_t> phdr, pbag, pmod, pgen, inst, ibag, imod, igen, shdr;

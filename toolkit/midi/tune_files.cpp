@@ -1,11 +1,9 @@
 #include "tune_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "midi_file.h"
+#include "regular_file.h"
 
 namespace pantrino {
 
@@ -16,34 +14,13 @@ namespace fs = std::filesystem;
 // A tune is a small file: anything larger is refused before it is read.
 constexpr std::uintmax_t largestTune = 16 << 20;
 
-// Closes the descriptor it was given.
-struct OpenFile {
-    int fd;
-    ~OpenFile() {
-        if (fd >= 0) close(fd);
-    }
-};
-
-// Fills `bytes` from the descriptor; false when the file ends first or cannot be read.
-bool readAll(int fd, std::vector<std::uint8_t>& bytes) {
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        done += static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
 } // namespace
 
 std::string TuneFiles::read(const fs::path& file, std::vector<std::uint8_t>& bytes) {
-    // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
-    const OpenFile in{open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (in.fd < 0) return errno == ENOENT || errno == ENOTDIR ? std::string() : "cannot be read";
     struct stat status {};
-    if (fstat(in.fd, &status) != 0) return "cannot be read";
-    if (!S_ISREG(status.st_mode)) return "not a regular file";
+    const Descriptor in = openRegularFile(file, status);
+    if (in.get() < 0 && errno == ENXIO) return "not a regular file";
+    if (in.get() < 0) return errno == ENOENT || errno == ENOTDIR ? std::string() : "cannot be read";
     if (static_cast<std::uintmax_t>(status.st_size) > largestTune) return "larger than 16 MiB";
     // Refused before and unchanged since: the same device, inode, size and time of change.
     if (const auto was = refused_.find(file.native()); was != refused_.end()) {
@@ -53,7 +30,8 @@ std::string TuneFiles::read(const fs::path& file, std::vector<std::uint8_t>& byt
             return was->second.second;
     }
     bytes.resize(static_cast<std::size_t>(status.st_size));
-    std::string why = readAll(in.fd, bytes) ? whyNotPlayable(bytes) : "cannot be read";
+    std::string why =
+        readAt(in.get(), 0, bytes.data(), bytes.size()) ? whyNotPlayable(bytes) : "cannot be read";
     if (!why.empty()) refused_[file.native()] = {status, why};
     return why;
 }
