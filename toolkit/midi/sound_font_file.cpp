@@ -1,7 +1,5 @@
 #include "sound_font_file.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
