@@ -47,10 +47,6 @@ std::unique_ptr<Synthesizer> makeSynthesizer(const std::vector<std::filesystem::
     return nullptr;
 }
 
-void addTo(std::string& list, const std::string& item) {
-    list += (list.empty() ? "" : ", ") + item;
-}
-
 } // namespace
 
 struct FluidEngine::Sound final : SoundSource {

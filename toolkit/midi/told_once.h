@@ -29,4 +29,9 @@ class ToldOnce {
     Sink sink_;
 };
 
+// A line's list of what was tried or passed over: each item after the first follows a comma.
+inline void addTo(std::string& list, const std::string& item) {
+    list += (list.empty() ? "" : ", ") + item;
+}
+
 } // namespace pantrino

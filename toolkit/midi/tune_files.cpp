@@ -45,7 +45,7 @@ TuneBytes TuneFiles::find(std::string_view name) {
     std::string passedOver, lookedIn;
     for (const auto& folder : folders) {
         const fs::path file = folder / fs::path(name);
-        lookedIn += (lookedIn.empty() ? "" : ", ") + folder.string();
+        addTo(lookedIn, folder.string());
         std::vector<std::uint8_t> bytes;
         const std::string why = read(file, bytes);
         if (why.empty() && bytes.empty()) continue; // not there
@@ -54,7 +54,7 @@ TuneBytes TuneFiles::find(std::string_view name) {
             return kept_[std::string(name)] =
                        std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
         }
-        passedOver += (passedOver.empty() ? "" : ", ") + file.string() + " (" + why + ")";
+        addTo(passedOver, file.string() + " (" + why + ")");
     }
     if (passedOver.empty())
         tell_("music: cannot find " + std::string(name) + " (looked in " + lookedIn + ")");
