@@ -3,19 +3,19 @@
 
 #include <iostream>
 
-#include "fluid_engine.h"
-#include "font_warmup.h"
-#include "game_identity.h"
-#include "graphical_desktop.h"
-#include "japanese.h"
-#include "japanese_font_check.h"
-#include "mute_setting.h"
-#include "picture.h"
-#include "random_source.h"
-#include "save_file_path.h"
-#include "shop_window.h"
-#include "standard_descriptors.h"
-#include "title_window.h"
+#include "savefile/save_file_path.h"
+#include "toolkit/font_warmup.h"
+#include "toolkit/graphical_desktop.h"
+#include "toolkit/japanese.h"
+#include "toolkit/japanese_font_check.h"
+#include "toolkit/midi/fluid_engine.h"
+#include "toolkit/mute_setting.h"
+#include "toolkit/random_source.h"
+#include "toolkit/standard_descriptors.h"
+#include "windows/game_identity.h"
+#include "windows/picture.h"
+#include "windows/shop_window.h"
+#include "windows/title_window.h"
 
 using namespace pantrino;
 

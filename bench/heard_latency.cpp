@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "command_strings.h"
-#include "fluid_engine.h"
+#include "toolkit/midi/command_strings.h"
+#include "toolkit/midi/fluid_engine.h"
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;

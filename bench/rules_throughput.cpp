@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "day_end.h"
-#include "title_orders.h"
+#include "shop/day_end.h"
+#include "shop/title_orders.h"
 
 namespace pantrino {
 namespace {

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "fonts.h"
+#include "toolkit/fonts.h"
 
 namespace {
 

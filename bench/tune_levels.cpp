@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "command_strings.h"
-#include "fluid_engine.h"
+#include "toolkit/midi/command_strings.h"
+#include "toolkit/midi/fluid_engine.h"
 
 int main(int argc, char** argv) {
     pantrino::FluidEngineOptions options{.tuneFolders = {PANTRINO_SOURCE_DIR "/assets/music"},

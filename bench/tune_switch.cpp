@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "command_strings.h"
-#include "fluid_engine.h"
+#include "toolkit/midi/command_strings.h"
+#include "toolkit/midi/fluid_engine.h"
 
 using Clock = std::chrono::steady_clock;
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "shop_state.h"
-#include "world.h"
+#include "shop/shop_state.h"
+#include "shop/world.h"
 
 namespace pantrino {
 

@@ -1,7 +1,7 @@
 #include "save_line.h"
 
-#include "number_text.h"
-#include "trimmed.h"
+#include "shop/number_text.h"
+#include "shop/trimmed.h"
 
 namespace pantrino {
 namespace {

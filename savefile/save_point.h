@@ -5,7 +5,7 @@
 #include <string>
 
 #include "saved_fields.h"
-#include "shop_state.h"
+#include "shop/shop_state.h"
 
 namespace pantrino {
 

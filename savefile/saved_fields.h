@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "field.h"
+#include "shop/field.h"
 
 namespace pantrino {
 

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "world.h"
+#include "shop/world.h"
 
 namespace pantrino {
 

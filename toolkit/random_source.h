@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "world.h"
+#include "shop/world.h"
 
 namespace pantrino {
 

@@ -6,8 +6,8 @@
 
 #include <QFontMetricsF>
 
-#include "field.h"
-#include "number_text.h"
+#include "shop/field.h"
+#include "shop/number_text.h"
 
 namespace pantrino {
 namespace {

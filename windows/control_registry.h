@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "world.h"
+#include "shop/world.h"
 
 namespace pantrino {
 

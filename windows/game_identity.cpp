@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "window_icon.h"
+#include "assets/icons/window_icon.h"
 
 namespace pantrino {
 

@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QMessageBox>
 
-#include "fonts.h"
 #include "help_texts.h"
+#include "toolkit/fonts.h"
 
 namespace pantrino {
 namespace {

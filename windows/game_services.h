@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
-#include "clock.h"
-#include "command_strings.h"
-#include "world.h"
+#include "shop/world.h"
+#include "toolkit/clock.h"
+#include "toolkit/midi/command_strings.h"
 
 namespace pantrino {
 

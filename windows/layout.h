@@ -8,8 +8,8 @@
 
 #include <QColor>
 
-#include "control.h"
-#include "field.h"
+#include "shop/control.h"
+#include "shop/field.h"
 
 namespace pantrino {
 

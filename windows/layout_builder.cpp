@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "fonts.h"
 #include "picture.h"
-#include "twips.h"
+#include "toolkit/fonts.h"
+#include "toolkit/twips.h"
 
 namespace pantrino {
 namespace {

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "layout.h"
-#include "live_label.h"
+#include "toolkit/live_label.h"
 
 namespace pantrino {
 

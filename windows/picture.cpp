@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "png_resource.h"
+#include "assets/png_resource.h"
 
 namespace pantrino {
 

@@ -7,14 +7,14 @@
 #include <QWindow>
 
 #include "board_value.h"
-#include "frm_main.h"
 #include "game_accessibility.h"
-#include "game_end.h"
 #include "game_menu.h"
 #include "keyboard.h"
-#include "qt_dialogs.h"
+#include "music_window/frm_main.h"
+#include "shop/game_end.h"
 #include "title_window.h"
-#include "twips.h"
+#include "toolkit/qt_dialogs.h"
+#include "toolkit/twips.h"
 
 namespace pantrino {
 ShopWindow::ShopWindow(GameServices& services) : services_(services) {

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "day_end.h"
-#include "game_end.h"
-#include "heirloom_story.h"
-#include "save_game.h"
-#include "save_point.h"
-#include "stocking.h"
-#include "upkeep_orders.h"
+#include "savefile/save_game.h"
+#include "savefile/save_point.h"
+#include "shop/day_end.h"
+#include "shop/game_end.h"
+#include "shop/heirloom_story.h"
+#include "shop/stocking.h"
+#include "shop/upkeep_orders.h"
 
 namespace pantrino {
 namespace {

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 
 #include "keyboard.h"
-#include "twips.h"
+#include "toolkit/twips.h"
 
 namespace pantrino {
 

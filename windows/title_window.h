@@ -9,8 +9,8 @@
 #include "control_registry.h"
 #include "game_services.h"
 #include "layout_builder.h"
-#include "save_point.h"
-#include "shop_state.h"
+#include "savefile/save_point.h"
+#include "shop/shop_state.h"
 
 namespace pantrino {
 

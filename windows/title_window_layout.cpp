@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "continue_game.h"
-#include "save_point.h"
-#include "title_orders.h"
+#include "savefile/continue_game.h"
+#include "savefile/save_point.h"
+#include "shop/title_orders.h"
 
 namespace pantrino {
 namespace {

@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "kana.h"
+#include "assets/pictures/kana.h"
 
 namespace pantrino {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "png_resource.h"
+#include "assets/png_resource.h"
 
 namespace pantrino {
 

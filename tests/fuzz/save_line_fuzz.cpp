@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "save_line.h"
+#include "savefile/save_line.h"
 
 namespace {
 

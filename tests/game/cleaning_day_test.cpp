@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game_test.h"
-#include "number_text.h"
+#include "shop/number_text.h"
 
 namespace pantrino::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "real_game.h"
-#include "temp_folder.h"
+#include "tests/savefile/temp_folder.h"
 
 namespace pantrino::testing {
 

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "game_test.h"
-#include "number_text.h"
+#include "shop/number_text.h"
 
 namespace pantrino::testing {
 namespace {

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "box_player.h"
-#include "fluid_engine.h"
-#include "frm_main.h"
-#include "game_services.h"
 #include "music_recorder.h"
+#include "music_window/frm_main.h"
 #include "seeded_random.h"
-#include "shop_window.h"
-#include "title_window.h"
+#include "toolkit/midi/fluid_engine.h"
+#include "windows/game_services.h"
+#include "windows/shop_window.h"
+#include "windows/title_window.h"
 
 namespace pantrino::testing {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-#include "world.h"
+#include "shop/world.h"
 
 namespace pantrino::testing {
 

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "fluid_engine.h"
 #include "midi_test_support.h"
 #include "sound_font_builder.h"
+#include "toolkit/midi/fluid_engine.h"
 
 namespace pantrino {
 namespace {

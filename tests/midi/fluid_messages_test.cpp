@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "fluid_messages.h"
 #include "midi_test_support.h"
+#include "toolkit/midi/fluid_messages.h"
 
 namespace pantrino {
 namespace {

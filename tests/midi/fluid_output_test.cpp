@@ -22,9 +22,9 @@
 #include <thread>
 #include <vector>
 
-#include "fluid_engine.h"
 #include "midi_test_support.h"
-#include "pulse_output.h"
+#include "toolkit/midi/fluid_engine.h"
+#include "toolkit/midi/pulse_output.h"
 
 extern char** environ;
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "fluid_messages.h"
-#include "fluid_view_loader.h"
 #include "midi_test_support.h"
-#include "sound_font_file.h"
-#include "sound_font_view.h"
+#include "toolkit/midi/fluid_messages.h"
+#include "toolkit/midi/fluid_view_loader.h"
+#include "toolkit/midi/sound_font_file.h"
+#include "toolkit/midi/sound_font_view.h"
 
 namespace pantrino {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "command_strings.h"
+#include "toolkit/midi/command_strings.h"
 
 namespace pantrino {
 namespace {

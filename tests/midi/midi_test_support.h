@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "midi_writer.h"
-#include "told_once.h"
+#include "assets/music/midi_writer.h"
+#include "toolkit/midi/told_once.h"
 
 namespace pantrino::testing {
 

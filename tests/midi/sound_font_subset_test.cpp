@@ -6,8 +6,8 @@
 
 #include "midi_test_support.h"
 #include "sound_font_builder.h"
-#include "sound_font_file.h"
-#include "sound_font_view.h"
+#include "toolkit/midi/sound_font_file.h"
+#include "toolkit/midi/sound_font_view.h"
 
 namespace pantrino {
 namespace {

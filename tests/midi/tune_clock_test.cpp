@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "midi_file.h"
 #include "midi_test_support.h"
+#include "toolkit/midi/midi_file.h"
 
 namespace pantrino {
 namespace {

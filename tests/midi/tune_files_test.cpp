@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "midi_test_support.h"
-#include "tune_files.h"
+#include "toolkit/midi/tune_files.h"
 
 namespace pantrino {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/music/notation.h"
 #include "midi_test_support.h"
-#include "notation.h"
-#include "tune_programs.h"
+#include "toolkit/midi/tune_programs.h"
 
 namespace pantrino {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "continue_game.h"
-#include "scripted_world.h"
+#include "savefile/continue_game.h"
+#include "shop/title_orders.h"
 #include "temp_folder.h"
-#include "title_orders.h"
+#include "tests/support/scripted_world.h"
 
 namespace pantrino {
 namespace {

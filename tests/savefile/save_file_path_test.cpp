@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "save_file_path.h"
+#include "savefile/save_file_path.h"
 
 namespace pantrino {
 namespace {

@@ -17,12 +17,12 @@
 
 #include <gtest/gtest.h>
 
-#include "continue_game.h"
-#include "replace_file.h"
-#include "save_file_path.h"
-#include "save_game.h"
-#include "scripted_world.h"
+#include "savefile/continue_game.h"
+#include "savefile/replace_file.h"
+#include "savefile/save_file_path.h"
+#include "savefile/save_game.h"
 #include "temp_folder.h"
+#include "tests/support/scripted_world.h"
 
 namespace pantrino {
 namespace {

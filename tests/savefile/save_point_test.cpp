@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "save_point.h"
+#include "savefile/save_point.h"
 
 namespace pantrino {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "customer_voices.h"
-#include "scripted_world.h"
+#include "shop/customer_voices.h"
+#include "tests/support/scripted_world.h"
 
 namespace pantrino {
 namespace {

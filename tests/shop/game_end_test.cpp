@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game_end.h"
-#include "scripted_world.h"
+#include "shop/game_end.h"
+#include "tests/support/scripted_world.h"
 
 namespace pantrino {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "day_end.h"
-#include "heirloom_story.h"
-#include "scripted_world.h"
+#include "shop/day_end.h"
+#include "shop/heirloom_story.h"
+#include "tests/support/scripted_world.h"
 
 namespace pantrino {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "number_text.h"
+#include "shop/number_text.h"
 
 namespace pantrino {
 namespace {

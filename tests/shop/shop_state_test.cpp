@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "number_text.h"
-#include "shop_state.h"
+#include "shop/number_text.h"
+#include "shop/shop_state.h"
 
 namespace pantrino {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "number_text.h"
-#include "scripted_world.h"
-#include "stocking.h"
+#include "shop/number_text.h"
+#include "shop/stocking.h"
+#include "tests/support/scripted_world.h"
 
 namespace pantrino {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "day_end.h"
-#include "heirloom_story.h"
-#include "scripted_world.h"
-#include "stocking.h"
-#include "upkeep_orders.h"
+#include "shop/day_end.h"
+#include "shop/heirloom_story.h"
+#include "shop/stocking.h"
+#include "shop/upkeep_orders.h"
+#include "tests/support/scripted_world.h"
 
 namespace pantrino {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "scripted_world.h"
-#include "title_orders.h"
+#include "shop/title_orders.h"
+#include "tests/support/scripted_world.h"
 
 namespace pantrino {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scripted_world.h"
-#include "upkeep_orders.h"
+#include "shop/upkeep_orders.h"
+#include "tests/support/scripted_world.h"
 
 namespace pantrino {
 namespace {

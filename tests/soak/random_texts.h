@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "field.h"
-#include "flavours.h"
-#include "number_text.h"
+#include "shop/field.h"
+#include "shop/flavours.h"
+#include "shop/number_text.h"
 #include "soak_random.h"
 
 namespace pantrino::soak {

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <utility>
 
-#include "day_end.h"
-#include "number_text.h"
+#include "shop/day_end.h"
+#include "shop/number_text.h"
 #include "soak_orders.h"
 #include "soak_world.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "game_end.h"
-#include "heirloom_story.h"
 #include "random_texts.h"
-#include "stocking.h"
-#include "title_orders.h"
-#include "upkeep_orders.h"
+#include "shop/game_end.h"
+#include "shop/heirloom_story.h"
+#include "shop/stocking.h"
+#include "shop/title_orders.h"
+#include "shop/upkeep_orders.h"
 
 namespace pantrino::soak {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shop/world.h"
 #include "soak_random.h"
-#include "world.h"
 
 namespace pantrino::soak {
 

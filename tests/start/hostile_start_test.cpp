@@ -20,8 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include "graphical_desktop.h"
-#include "japanese_font_check.h"
+#include "toolkit/graphical_desktop.h"
+#include "toolkit/japanese_font_check.h"
 
 extern char** environ;
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "clock.h"
+#include "toolkit/clock.h"
 
 namespace pantrino::testing {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "command_strings.h"
+#include "toolkit/midi/command_strings.h"
 
 namespace pantrino::testing {
 

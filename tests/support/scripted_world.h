@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shop_state.h"
-#include "world.h"
+#include "shop/shop_state.h"
+#include "shop/world.h"
 
 namespace pantrino::testing {
 

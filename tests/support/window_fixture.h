@@ -8,11 +8,11 @@
 #include <QLabel>
 
 #include "fake_clock.h"
-#include "live_label.h"
 #include "recording_commands.h"
 #include "scripted_world.h"
-#include "shop_window.h"
 #include "test_app.h"
+#include "toolkit/live_label.h"
+#include "windows/shop_window.h"
 
 namespace pantrino::testing {
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graphical_desktop.h"
+#include "toolkit/graphical_desktop.h"
 
 namespace pantrino {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "japanese_font_check.h"
+#include "toolkit/japanese_font_check.h"
 
 namespace pantrino {
 namespace {

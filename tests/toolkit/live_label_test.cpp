@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QLabel>
 
-#include "fonts.h"
-#include "live_label.h"
-#include "test_app.h"
+#include "tests/support/test_app.h"
+#include "toolkit/fonts.h"
+#include "toolkit/live_label.h"
 
 namespace pantrino {
 namespace {

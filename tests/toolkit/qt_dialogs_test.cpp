@@ -12,8 +12,8 @@
 #include <memory>
 #include <set>
 
-#include "qt_dialogs.h"
-#include "test_app.h"
+#include "tests/support/test_app.h"
+#include "toolkit/qt_dialogs.h"
 
 namespace pantrino {
 namespace {

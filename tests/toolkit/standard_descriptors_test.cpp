@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "standard_descriptors.h"
+#include "toolkit/standard_descriptors.h"
 
 namespace pantrino {
 namespace {

@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QLabel>
 
-#include "board_value.h"
-#include "number_text.h"
-#include "window_fixture.h"
+#include "shop/number_text.h"
+#include "tests/support/window_fixture.h"
+#include "windows/board_value.h"
 
 namespace pantrino {
 namespace {

@@ -8,9 +8,9 @@
 
 #include <QTest>
 
-#include "layout.h"
-#include "title_window.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
+#include "windows/layout.h"
+#include "windows/title_window.h"
 
 namespace pantrino {
 namespace {

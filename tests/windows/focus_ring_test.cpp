@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QPushButton>
 
-#include "title_window.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
+#include "windows/title_window.h"
 
 namespace pantrino {
 namespace {

@@ -5,8 +5,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-#include "game_identity.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
+#include "windows/game_identity.h"
 
 namespace pantrino {
 namespace {

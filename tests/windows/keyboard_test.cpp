@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "qt_dialogs.h"
-#include "title_window.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
+#include "toolkit/qt_dialogs.h"
+#include "windows/title_window.h"
 
 namespace pantrino {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <QImage>
 
-#include "layout.h"
-#include "picture.h"
-#include "title_window.h"
-#include "twips.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
+#include "toolkit/twips.h"
+#include "windows/layout.h"
+#include "windows/picture.h"
+#include "windows/title_window.h"
 
 namespace pantrino {
 namespace {

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPushButton>
 
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace pantrino {
 namespace {

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QSet>
 
-#include "layout.h"
-#include "live_label.h"
-#include "picture.h"
+#include "toolkit/live_label.h"
+#include "windows/layout.h"
+#include "windows/picture.h"
 
-#include "title_window.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
+#include "windows/title_window.h"
 
 namespace pantrino {
 namespace {

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "frm_main.h"
-#include "title_window.h"
-#include "window_fixture.h"
+#include "music_window/frm_main.h"
+#include "tests/support/window_fixture.h"
+#include "windows/title_window.h"
 
 namespace pantrino {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "regular_file.h"
+#include "toolkit/files/regular_file.h"
 
 namespace pantrino {
 

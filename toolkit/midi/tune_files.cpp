@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "midi_file.h"
-#include "regular_file.h"
+#include "toolkit/files/regular_file.h"
 
 namespace pantrino {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tune_code.h"
+#include "shop/tune_code.h"
 
 namespace pantrino {
 

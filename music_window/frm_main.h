@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "clock.h"
-#include "command_strings.h"
-#include "live_label.h"
 #include "music_state.h"
-#include "shop_state.h"
+#include "shop/shop_state.h"
 #include "status_line.h"
+#include "toolkit/clock.h"
+#include "toolkit/live_label.h"
+#include "toolkit/midi/command_strings.h"
 
 class QPushButton;
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "beyond_right_edge.h"
-#include "command_strings.h"
+#include "toolkit/midi/command_strings.h"
+#include "toolkit/twips.h"
 #include "tunes.h"
-#include "twips.h"
 
 namespace pantrino {
 

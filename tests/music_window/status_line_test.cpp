@@ -1,4 +1,4 @@
-#include "status_line.h"
+#include "music_window/status_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frm_main.h"
+#include "music_window/frm_main.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "fake_clock.h"
-#include "recording_commands.h"
-#include "test_app.h"
-#include "tune_code.h"
+#include "shop/tune_code.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/recording_commands.h"
+#include "tests/support/test_app.h"
 
 namespace pantrino {
 namespace {
