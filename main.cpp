@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "game/game.h"
 #include "savefile/save_file_path.h"
 #include "toolkit/font_warmup.h"
 #include "toolkit/graphical_desktop.h"
@@ -14,7 +15,6 @@
 #include "toolkit/standard_descriptors.h"
 #include "windows/game_identity.h"
 #include "windows/picture.h"
-#include "windows/shop_window.h"
 #include "windows/title_window.h"
 
 using namespace pantrino;
@@ -58,8 +58,8 @@ int main(int argc, char* argv[]) {
     };
     // The windows are made while fontconfig still reads: making them uses no font, painting them does. The
     // title's pictures are read meanwhile too, ready for its first paint.
-    ShopWindow shop(services);
-    preparePictures(shop.title());
+    Game game(services);
+    preparePictures(game.title());
     fonts.wait();
     if (!japaneseFont) std::cerr << noJapaneseFontLine() << '\n';
     const int status = QApplication::exec();

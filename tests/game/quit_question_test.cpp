@@ -84,7 +84,7 @@ TEST_F(QuitQuestion, AskedOnlyWhenPlayThatCouldBeSavedIsNot) {
         {"a day's end, then the save button gone",
          [](RealGame& g) {
              g.pressOnShop("Command4");
-             g.shop().registry().find(Control::saveButton)->hide();
+             g.parts().registry().find(Control::saveButton)->hide();
          },
          false},
     };

@@ -30,11 +30,11 @@ RealGame::RealGame(std::filesystem::path saveFile, std::uint64_t seed)
                          .toggleMute = [this] { engine_.setMuted(!engine_.muted()); },
                          .muted = [this] { return engine_.muted(); },
                      } {
-    shop_ = std::make_unique<ShopWindow>(services_);
+    game_ = std::make_unique<Game>(services_);
 }
 
 RealGame::~RealGame() {
-    shop_.reset();
+    game_.reset();
     QApplication::processEvents();
 }
 

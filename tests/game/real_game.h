@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "box_player.h"
+#include "game/game.h"
 #include "music_recorder.h"
 #include "music_window/frm_main.h"
 #include "seeded_random.h"
@@ -29,19 +30,20 @@ class RealGame {
     explicit RealGame(std::filesystem::path saveFile, std::uint64_t seed = 1);
     ~RealGame();
 
-    ShopWindow& shop() { return *shop_; }
-    TitleWindow& title() { return shop_->title(); }
-    ShopState& state() { return shop_->state(); }
-    FrmMain* music() { return shop_->musicWindow(); }
+    Game& parts() { return *game_; }
+    ShopWindow& shop() { return game_->shop(); }
+    TitleWindow& title() { return game_->title(); }
+    ShopState& state() { return game_->state(); }
+    FrmMain* music() { return game_->musicWindow(); }
     MusicRecorder& commands() { return recorder_; }
     BoxPlayer& player() { return player_; }
     SeededRandom& random() { return random_; }
     int quits() const { return quits_; }
     bool muted() const { return engine_.muted(); }
 
-    double value(Field f) const { return shop_->state().valueOf(f); }
-    QWidget* onShop(std::string_view name) const { return shop_->control(name); }
-    QWidget* onTitle(std::string_view name) const { return shop_->title().control(name); }
+    double value(Field f) const { return game_->state().valueOf(f); }
+    QWidget* onShop(std::string_view name) const { return game_->control(name); }
+    QWidget* onTitle(std::string_view name) const { return game_->title().control(name); }
     // The text a label of the shop shows.
     std::string labelText(std::string_view name) const;
     // Whether the player sees this control of the shop: shown, and not covered where its middle is.
@@ -66,7 +68,7 @@ class RealGame {
     MonotonicClock clock_;
     int quits_ = 0;
     GameServices services_;
-    std::unique_ptr<ShopWindow> shop_;
+    std::unique_ptr<Game> game_;
     BoxPlayer player_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// A shop window made with doubles: scripted boxes and draws, a recording command layer, a fake clock.
+// The game's windows made with doubles: scripted boxes and draws, a recording command layer, a fake clock.
 
 #include <filesystem>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "fake_clock.h"
+#include "game/game.h"
 #include "recording_commands.h"
 #include "scripted_world.h"
 #include "test_app.h"
@@ -29,15 +30,17 @@ struct WindowFixture {
         .saveFile = std::filesystem::temp_directory_path() / "pantrino-window-test-none.dat",
         .quit = [this] { ++quits; },
     };
-    std::unique_ptr<ShopWindow> shop;
+    std::unique_ptr<Game> game;
+    ShopWindow* shop = nullptr; // the game's shop window
 
     // Unless told to wait, the shop is made as the title's first paint would make it, without running the
     // event loop.
     enum class StartUp { finished, waiting };
     explicit WindowFixture(StartUp startUp = StartUp::finished) {
         testApp();
-        shop = std::make_unique<ShopWindow>(services);
-        if (startUp == StartUp::finished) shop->finishStartUp();
+        game = std::make_unique<Game>(services);
+        shop = &game->shop();
+        if (startUp == StartUp::finished) game->finishStartUp();
     }
 
     QString labelText(std::string_view name) const {

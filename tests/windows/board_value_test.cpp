@@ -57,9 +57,9 @@ TEST(BoardValue, EveryValueIsShownWholeInsideItsLabel) {
         ASSERT_NE(label, nullptr) << name;
         for (const WideText& row : wideTexts) {
             SCOPED_TRACE(name + ": " + row.what + " " + row.text);
-            f.shop->state().setText(field, row.text);
+            f.game->state().setText(field, row.text);
             // The rules' text stays as they wrote it; only the label may show it shorter.
-            EXPECT_EQ(f.shop->state().text(field), row.text);
+            EXPECT_EQ(f.game->state().text(field), row.text);
             EXPECT_GE(label->font().pointSizeF(), boardFloorPoints);
             EXPECT_LE(label->font().pointSizeF(), 14.25);
 
@@ -86,18 +86,18 @@ TEST(BoardValue, ShrinksBeforeShorteningAndKeepsTheDesignFontWhereItFits) {
     EXPECT_EQ(funds->text(), "2000");
     EXPECT_DOUBLE_EQ(funds->font().pointSizeF(), 14.25);
     // Nine digits no longer fit the design font, but fit a smaller one whole.
-    f.shop->state().setText(Field::funds, "123032464");
+    f.game->state().setText(Field::funds, "123032464");
     EXPECT_EQ(funds->text(), "123032464");
     EXPECT_LT(funds->font().pointSizeF(), 14.25);
     EXPECT_TRUE(funds->toolTip().isEmpty());
     // Twenty-four characters are shortened only at the floor, and the whole text is kept for the tooltip.
-    f.shop->state().setText(Field::funds, "-1.7976931348623157e+308");
+    f.game->state().setText(Field::funds, "-1.7976931348623157e+308");
     EXPECT_DOUBLE_EQ(funds->font().pointSizeF(), boardFloorPoints);
     EXPECT_TRUE(funds->text().startsWith("-1.79769")) << funds->text().toStdString();
     EXPECT_TRUE(funds->text().endsWith("e+308")) << funds->text().toStdString();
     EXPECT_EQ(funds->toolTip(), "-1.7976931348623157e+308");
     // And back: a short value is shown at the design size again.
-    f.shop->state().setText(Field::funds, "1950");
+    f.game->state().setText(Field::funds, "1950");
     EXPECT_EQ(funds->text(), "1950");
     EXPECT_DOUBLE_EQ(funds->font().pointSizeF(), 14.25);
     EXPECT_TRUE(funds->toolTip().isEmpty());

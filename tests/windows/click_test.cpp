@@ -30,7 +30,7 @@ struct ClickCase {
 // in its own words), no goods (the day's end complains), the sword held, a popularity the difficulties
 // change.
 void prepare(WindowFixture& f) {
-    setFields(f.shop->state(), {{Field::cleanliness, "100"},
+    setFields(f.game->state(), {{Field::cleanliness, "100"},
                                 {Field::signboardPaint, "100"},
                                 {Field::spiritFree, "100"},
                                 {Field::stock, "0"},
@@ -116,30 +116,30 @@ TEST(WindowClicks, EachButtonAndPictureStartsItsRule) {
                      (c.control >= Control::continueButton ? " of the title" : " of the shop"));
         WindowFixture f;
         prepare(f);
-        QWidget* widget = f.shop->registry().find(c.control);
+        QWidget* widget = f.game->registry().find(c.control);
         ASSERT_NE(widget, nullptr);
         widget->window()->show();
         widget->show();
-        const std::vector<std::string> before = texts(f.shop->state());
+        const std::vector<std::string> before = texts(f.game->state());
 
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 
         EXPECT_EQ(f.script.seen, c.seen);
         EXPECT_EQ(f.quits, c.quits);
         if (c.written) {
-            EXPECT_EQ(f.shop->state().text(c.written->first), c.written->second);
+            EXPECT_EQ(f.game->state().text(c.written->first), c.written->second);
         } else if (c.seen.empty()) {
-            EXPECT_EQ(texts(f.shop->state()), before);
+            EXPECT_EQ(texts(f.game->state()), before);
         }
     }
 }
 
 TEST(WindowClicks, EveryControlHasItsWidgetUnderItsName) {
     WindowFixture f;
-    f.shop->tick(); // makes the music window
+    f.game->tick(); // makes the music window
     for (const auto& info : controlTable) {
         SCOPED_TRACE(info.name);
-        QWidget* widget = f.shop->registry().find(info.control);
+        QWidget* widget = f.game->registry().find(info.control);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->objectName().toStdString(), info.name);
     }

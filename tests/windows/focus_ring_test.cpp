@@ -78,8 +78,8 @@ TEST(FocusRing, EveryButtonAndPictureShowsAWideRingThatKeeps3To1) {
     };
     f.shop->control("hako")->show();
     const Window windows[] = {
-        {&f.shop->title(), {"Command2", "Command1", "Command4", "Command5", "Command6", "Command7"}},
-        {f.shop.get(),
+        {&f.game->title(), {"Command2", "Command1", "Command4", "Command5", "Command6", "Command7"}},
+        {f.shop,
          {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "kahou",
           "hako"}},
     };
@@ -107,7 +107,7 @@ TEST(FocusRing, EveryButtonAndPictureShowsAWideRingThatKeeps3To1) {
 // shows.
 TEST(FocusRing, TheFirstButtonShowsItFromTheStart) {
     WindowFixture f;
-    TitleWindow& title = f.shop->title();
+    TitleWindow& title = f.game->title();
     QWidget* first = title.control("Command2");
     bringToFront(title);
     ASSERT_TRUE(first->hasFocus());

@@ -16,7 +16,7 @@ using testing::WindowFixture;
 TEST(GameIdentity, EveryWindowShowsTheIconAtBothSizes) {
     WindowFixture f;
     identifyGame();
-    f.shop->tick(); // makes the music window
+    f.game->tick(); // makes the music window
     const QWidgetList windows = QApplication::topLevelWidgets();
     ASSERT_GE(windows.size(), 3);
     for (QWidget* window : windows) {

@@ -48,7 +48,7 @@ struct KeyboardFixture : WindowFixture {
         services.toggleMute = [this] { ++toggles; };
     }
     ShopWindow& shopInFront() {
-        shop->title().hide();
+        game->title().hide();
         bringToFront(*shop);
         return *shop;
     }
@@ -73,7 +73,7 @@ TEST(Keyboard, ReturnAndEnterPressTheFocusedButtonInBothWindows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         KeyboardFixture f;
-        QWidget& window = c.title ? static_cast<QWidget&>(f.shop->title()) : f.shopInFront();
+        QWidget& window = c.title ? static_cast<QWidget&>(f.game->title()) : f.shopInFront();
         if (c.title) bringToFront(window);
         auto* button = window.findChild<QPushButton*>(QString::fromUtf8(c.button));
         ASSERT_NE(button, nullptr);
@@ -101,11 +101,11 @@ TEST(Keyboard, TheFirstButtonShowsItsFocusFromTheStart) {
         const char* first;
         const char* second;
     };
-    const Window windows[] = {{"title", &f.shop->title(), "Command2", "Command1"},
-                              {"shop", f.shop.get(), "Command1", "Command2"}};
+    const Window windows[] = {{"title", &f.game->title(), "Command2", "Command1"},
+                              {"shop", f.shop, "Command1", "Command2"}};
     for (const Window& w : windows) {
         SCOPED_TRACE(w.what);
-        if (w.window == f.shop.get()) f.shop->title().hide();
+        if (w.window == f.shop) f.game->title().hide();
         bringToFront(*w.window);
         EXPECT_EQ(focusName(), w.first);
         auto* first = w.window->findChild<QPushButton*>(w.first);
@@ -175,7 +175,7 @@ TEST(Keyboard, TheFocusedPictureShowsARingAndIsPressedByItsKeys) {
 
 TEST(Keyboard, MTogglesTheMusicInTheWindowsAndInEveryBoxButNotInATextField) {
     KeyboardFixture f;
-    bringToFront(f.shop->title());
+    bringToFront(f.game->title());
     strike(Qt::Key_M, Qt::NoModifier, "m");
     strike(Qt::Key_M, Qt::ShiftModifier, "M");
     EXPECT_EQ(f.toggles, 2);

@@ -91,26 +91,26 @@ TEST(Pictures, ReadOnlyWhenFirstPainted) {
     // The hidden window's grab paints what it would show, and only that.
     seen(*f.shop);
     for (const Picture* p : pictures)
-        EXPECT_EQ(p->decoded(), p->isVisibleTo(f.shop.get())) << p->objectName().toStdString();
+        EXPECT_EQ(p->decoded(), p->isVisibleTo(f.shop)) << p->objectName().toStdString();
 }
 
 // Before the title's first paint, what it shows is read ahead, and its paint then shows the same.
 TEST(Pictures, ReadAheadOnlyWhatTheWindowShows) {
     WindowFixture f;
-    TitleWindow& title = f.shop->title();
+    TitleWindow& title = f.game->title();
     const QImage painted = title.grab().toImage();
     WindowFixture g;
-    preparePictures(g.shop->title());
+    preparePictures(g.game->title());
     preparePictures(*g.shop);
     int titlePictures = 0;
-    for (QWidget* window : {static_cast<QWidget*>(g.shop.get()), static_cast<QWidget*>(&g.shop->title())})
+    for (QWidget* window : {static_cast<QWidget*>(g.shop), static_cast<QWidget*>(&g.game->title())})
         for (const QWidget* w : window->findChildren<QWidget*>())
             if (const auto* p = dynamic_cast<const Picture*>(w)) {
                 EXPECT_EQ(p->decoded(), p->isVisibleTo(window)) << p->objectName().toStdString();
-                titlePictures += window == &g.shop->title();
+                titlePictures += window == &g.game->title();
             }
     EXPECT_GT(titlePictures, 0);
-    EXPECT_EQ(g.shop->title().grab().toImage(), painted);
+    EXPECT_EQ(g.game->title().grab().toImage(), painted);
 }
 
 TEST(Pictures, OpinionBoxStandsOnTheShopFrontWithoutCuttingIt) {

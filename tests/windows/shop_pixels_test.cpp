@@ -51,7 +51,7 @@ TEST(ShopPixels, StatusValuesAreWrittenOnTheBoard) {
     const auto dark = [](QColor c) { return c.lightness() < 80; };
     const int before = pixelsLike(seen(*f.shop), funds, dark);
     EXPECT_GT(before, 10);
-    f.shop->state().setText(Field::funds, "-1234567");
+    f.game->state().setText(Field::funds, "-1234567");
     EXPECT_GT(pixelsLike(seen(*f.shop), funds, dark), before);
 }
 
@@ -80,8 +80,8 @@ TEST(ShopPixels, ButtonsLieInTheirPlaces) {
         EXPECT_EQ(button->objectName(), QString::fromUtf8(name));
     }
     // The two story buttons are there but hidden.
-    EXPECT_FALSE(f.shop->control("toks")->isVisibleTo(f.shop.get()));
-    EXPECT_FALSE(f.shop->control("kahok")->isVisibleTo(f.shop.get()));
+    EXPECT_FALSE(f.shop->control("toks")->isVisibleTo(f.shop));
+    EXPECT_FALSE(f.shop->control("kahok")->isVisibleTo(f.shop));
 }
 
 TEST(ShopPixels, HigherPictureOfTheEventFrameIsSeen) {

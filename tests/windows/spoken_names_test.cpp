@@ -37,8 +37,8 @@ QList<QObject*> childrenMet(QWidget* window) {
 
 TEST(SpokenNames, EveryPictureSaysWhatItShowsAndDecorationsAreNotThere) {
     WindowFixture f;
-    const std::pair<QWidget*, const WindowLayout*> windows[] = {{&f.shop->title(), &titleWindowLayout()},
-                                                                {f.shop.get(), &shopWindowLayout()}};
+    const std::pair<QWidget*, const WindowLayout*> windows[] = {{&f.game->title(), &titleWindowLayout()},
+                                                                {f.shop, &shopWindowLayout()}};
     QStringList names;
     for (auto [window, layout] : windows) {
         const QList<QObject*> met = childrenMet(window);
@@ -90,7 +90,7 @@ TEST(SpokenNames, EveryPictureSaysWhatItShowsAndDecorationsAreNotThere) {
 
 TEST(SpokenNames, BothWindowsAreFrames) {
     WindowFixture f;
-    for (QWidget* window : {static_cast<QWidget*>(f.shop.get()), static_cast<QWidget*>(&f.shop->title())}) {
+    for (QWidget* window : {static_cast<QWidget*>(f.shop), static_cast<QWidget*>(&f.game->title())}) {
         SCOPED_TRACE(window->objectName().toStdString());
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
         EXPECT_EQ(a->role(), QAccessible::Window);
@@ -100,7 +100,7 @@ TEST(SpokenNames, BothWindowsAreFrames) {
 
 TEST(SpokenNames, AControlOutsideItsWindowIsNotShowing) {
     WindowFixture f;
-    TitleWindow& title = f.shop->title();
+    TitleWindow& title = f.game->title();
     const auto offscreen = [](QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->state().offscreen;
     };
@@ -153,7 +153,7 @@ TEST(SpokenNames, EachBoardValueReadsWithItsCaptionAndFollowsEveryWrite) {
         QWidget* caption = f.shop->control(row.caption);
         EXPECT_EQ(spoken(value), QString::fromUtf8(row.start));
         // The whole text, where the label shows it shorter.
-        f.shop->state().setText(row.field, "-1.7976931348623157e+308");
+        f.game->state().setText(row.field, "-1.7976931348623157e+308");
         EXPECT_EQ(spoken(value),
                   QString::fromUtf8(row.start).section(' ', 0, 0) + " -1.7976931348623157e+308");
         // The caption labels the value, for readers that walk the relations.
@@ -166,7 +166,7 @@ TEST(SpokenNames, EachBoardValueReadsWithItsCaptionAndFollowsEveryWrite) {
 
 TEST(SpokenNames, ButtonsSayTheirCaptions) {
     WindowFixture f;
-    for (QWidget* window : {static_cast<QWidget*>(f.shop.get()), static_cast<QWidget*>(&f.shop->title())})
+    for (QWidget* window : {static_cast<QWidget*>(f.shop), static_cast<QWidget*>(&f.game->title())})
         for (auto* button : window->findChildren<QPushButton*>()) {
             SCOPED_TRACE(button->objectName().toStdString());
             EXPECT_EQ(spoken(button), button->text());

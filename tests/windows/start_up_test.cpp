@@ -18,12 +18,12 @@ using testing::WindowFixture;
 
 TEST(StartUp, TitleShownShopHiddenGeneratorSeededOnce) {
     WindowFixture f;
-    EXPECT_TRUE(f.shop->title().isVisible());
-    EXPECT_EQ(f.shop->title().windowTitle(), QStringLiteral("タイトル"));
+    EXPECT_TRUE(f.game->title().isVisible());
+    EXPECT_EQ(f.game->title().windowTitle(), QStringLiteral("タイトル"));
     EXPECT_FALSE(f.shop->isVisible());
     EXPECT_EQ(f.script.seeded, 1);
-    EXPECT_TRUE(f.shop->timer1().isActive());
-    EXPECT_EQ(f.shop->timer1().interval(), 1);
+    EXPECT_TRUE(f.game->timer1().isActive());
+    EXPECT_EQ(f.game->timer1().interval(), 1);
 }
 
 // The shop's widgets and Timer1 wait for the title's first paint, and are made at once when something
@@ -32,9 +32,9 @@ TEST(StartUp, TheShopIsMadeAfterTheTitlesFirstPaintOrWhenNeededFirst) {
     {
         WindowFixture f(WindowFixture::StartUp::waiting);
         EXPECT_EQ(f.shop->control("kane"), nullptr);
-        EXPECT_FALSE(f.shop->timer1().isActive());
-        f.shop->state().set(Field::funds, 1234); // before its label exists
-        QWindow* title = f.shop->title().windowHandle();
+        EXPECT_FALSE(f.game->timer1().isActive());
+        f.game->state().set(Field::funds, 1234); // before its label exists
+        QWindow* title = f.game->title().windowHandle();
         ASSERT_NE(title, nullptr);
         QElapsedTimer waited;
         waited.start();
@@ -42,51 +42,51 @@ TEST(StartUp, TheShopIsMadeAfterTheTitlesFirstPaintOrWhenNeededFirst) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         ASSERT_TRUE(title->isExposed());
         QCoreApplication::processEvents(); // what the expose posted
-        EXPECT_TRUE(f.shop->timer1().isActive());
+        EXPECT_TRUE(f.game->timer1().isActive());
         EXPECT_EQ(f.labelText("kane"), QStringLiteral("1234"));
-        f.shop->state().set(Field::funds, 99);
+        f.game->state().set(Field::funds, 99);
         EXPECT_EQ(f.labelText("kane"), QStringLiteral("99"));
     }
-    const std::function<void(ShopWindow&)> firstNeeds[] = {
-        [](ShopWindow& shop) { shop.title().click(Control::newGameButton); }, // a new game from the title
-        [](ShopWindow& shop) { shop.show(); },
+    const std::function<void(Game&)> firstNeeds[] = {
+        [](Game& game) { game.title().click(Control::newGameButton); }, // a new game from the title
+        [](Game& game) { game.shop().show(); },
     };
     for (const auto& need : firstNeeds) {
         WindowFixture f(WindowFixture::StartUp::waiting);
         f.script.drawInts({{10, 50}, {20, 50}});
-        need(*f.shop);
-        EXPECT_TRUE(f.shop->timer1().isActive());
+        need(*f.game);
+        EXPECT_TRUE(f.game->timer1().isActive());
         ASSERT_NE(f.shop->control("kane"), nullptr);
-        EXPECT_EQ(f.labelText("kane"), QString::fromStdString(f.shop->state().text(Field::funds)));
-        f.shop->finishStartUp(); // once only: the board keeps its one set of labels
+        EXPECT_EQ(f.labelText("kane"), QString::fromStdString(f.game->state().text(Field::funds)));
+        f.game->finishStartUp(); // once only: the board keeps its one set of labels
         EXPECT_EQ(f.shop->findChildren<QWidget*>(QStringLiteral("kane")).size(), 1);
     }
 }
 
 TEST(StartUp, FirstTickMakesTheHiddenMusicWindowWhichStartsTheMainTune) {
     WindowFixture f;
-    EXPECT_EQ(f.shop->musicWindow(), nullptr);
-    f.shop->tick();
-    ASSERT_NE(f.shop->musicWindow(), nullptr);
-    EXPECT_FALSE(f.shop->musicWindow()->isVisible());
+    EXPECT_EQ(f.game->musicWindow(), nullptr);
+    f.game->tick();
+    ASSERT_NE(f.game->musicWindow(), nullptr);
+    EXPECT_FALSE(f.game->musicWindow()->isVisible());
     EXPECT_EQ(f.commands.sent,
               (std::vector<std::string>{"close MIDI notify", "open 01NATSUNOKOMACHI.mid alias MIDI",
                                         "play MIDI notify"}));
-    f.shop->tick();
-    EXPECT_EQ(f.shop->state().text(Field::statusMirror), f.shop->musicWindow()->statusText().toStdString());
-    EXPECT_EQ(f.labelText("ot"), f.shop->musicWindow()->statusText());
+    f.game->tick();
+    EXPECT_EQ(f.game->state().text(Field::statusMirror), f.game->musicWindow()->statusText().toStdString());
+    EXPECT_EQ(f.labelText("ot"), f.game->musicWindow()->statusText());
 }
 
 // After its one beat the shop's timer rests; ot still reads what a copy every millisecond would have left.
 TEST(StartUp, OtReadsTheMusicWindowsLineAsTheClockHasItWithoutABeat) {
     WindowFixture f;
-    f.shop->tick();
-    EXPECT_FALSE(f.shop->timer1().isActive());
+    f.game->tick();
+    EXPECT_FALSE(f.game->timer1().isActive());
     f.clock.advance(250);
-    EXPECT_EQ(f.shop->state().text(Field::statusMirror), "ただいま250(ms)演奏中！(1回目)");
+    EXPECT_EQ(f.game->state().text(Field::statusMirror), "ただいま250(ms)演奏中！(1回目)");
     EXPECT_EQ(f.labelText("ot"), QStringLiteral("ただいま250(ms)演奏中！(1回目)"));
     f.clock.advance(5);
-    EXPECT_EQ(f.shop->state().text(Field::statusMirror), f.shop->musicWindow()->statusText().toStdString());
+    EXPECT_EQ(f.game->state().text(Field::statusMirror), f.game->musicWindow()->statusText().toStdString());
 }
 
 TEST(StartUp, FreshStatusBoard) {
@@ -100,65 +100,65 @@ TEST(StartUp, FreshStatusBoard) {
 
 TEST(StartUp, LabelsFollowEveryWriteHiddenOnesToo) {
     WindowFixture f;
-    f.shop->state().set(Field::funds, -950);
-    f.shop->state().set(Field::spiritFree, 12.5);
+    f.game->state().set(Field::funds, -950);
+    f.game->state().set(Field::spiritFree, 12.5);
     EXPECT_EQ(f.labelText("kane"), QStringLiteral("-950"));
     EXPECT_EQ(f.labelText("bd"), QStringLiteral("12.5"));
 }
 
 TEST(TitleWindow, DifficultyButtonsWriteThePopularityOfTheShop) {
     WindowFixture f;
-    f.shop->title().click(Control::easyButton);
-    f.shop->title().click(Control::hardButton);
-    EXPECT_EQ(f.shop->state().text(Field::popularity), "-50");
+    f.game->title().click(Control::easyButton);
+    f.game->title().click(Control::hardButton);
+    EXPECT_EQ(f.game->state().text(Field::popularity), "-50");
     EXPECT_EQ(f.labelText("nink"), QStringLiteral("-50"));
     EXPECT_EQ(f.script.messages().size(), 3u);
 }
 
 TEST(TitleWindow, TricksButtonIsOutOfSightAtTheFirstSize) {
     WindowFixture f;
-    QWidget* tricks = f.shop->title().control("Command4");
+    QWidget* tricks = f.game->title().control("Command4");
     ASSERT_NE(tricks, nullptr);
-    EXPECT_GE(tricks->geometry().top(), f.shop->title().height());
-    f.shop->title().click(Control::tricksButton);
+    EXPECT_GE(tricks->geometry().top(), f.game->title().height());
+    f.game->title().click(Control::tricksButton);
     EXPECT_EQ(f.script.messages().size(), 5u);
 }
 
 TEST(TitleWindow, NewGameOpensTheShopForGood) {
     WindowFixture f;
-    f.shop->tick();
+    f.game->tick();
     f.script.drawInts({{10, 50}, {20, 50}});
-    f.shop->title().click(Control::newGameButton);
-    EXPECT_FALSE(f.shop->title().isVisible());
+    f.game->title().click(Control::newGameButton);
+    EXPECT_FALSE(f.game->title().isVisible());
     EXPECT_TRUE(f.shop->isVisible());
-    EXPECT_FALSE(f.shop->musicWindow()->isVisible());
-    EXPECT_EQ(f.shop->state().text(Field::spiritFree), "70");
+    EXPECT_FALSE(f.game->musicWindow()->isVisible());
+    EXPECT_EQ(f.game->state().text(Field::spiritFree), "70");
     EXPECT_EQ(f.shop->windowTitle(), QStringLiteral("Pantrino"));
 }
 
 TEST(ShopWindow, GameEndAsksForTheStopAndEnds) {
     WindowFixture f;
-    f.shop->tick();
+    f.game->tick();
     qobject_cast<QPushButton*>(f.shop->control("Command7"))->click();
-    EXPECT_EQ(f.shop->state().text(Field::tuneRequest), "6");
+    EXPECT_EQ(f.game->state().text(Field::tuneRequest), "6");
     EXPECT_EQ(f.quits, 1);
 }
 
 TEST(ShopWindow, ClosingEitherWindowEndsLikeGameEnd) {
     WindowFixture f;
-    f.shop->title().close();
+    f.game->title().close();
     EXPECT_EQ(f.quits, 1);
-    EXPECT_EQ(f.shop->state().text(Field::tuneRequest), "6");
+    EXPECT_EQ(f.game->state().text(Field::tuneRequest), "6");
     f.shop->close();
     EXPECT_EQ(f.quits, 2);
 }
 
 TEST(ShopWindow, OrderButtonsStartTheirOrders) {
     WindowFixture f;
-    f.shop->state().setText(Field::cleanliness, "10");
+    f.game->state().setText(Field::cleanliness, "10");
     qobject_cast<QPushButton*>(f.shop->control("Command2"))->click();
     EXPECT_EQ(f.labelText("kane"), QStringLiteral("1500"));
-    EXPECT_TRUE(f.shop->control("sp")->isVisibleTo(f.shop.get()));
+    EXPECT_TRUE(f.shop->control("sp")->isVisibleTo(f.shop));
 }
 
 TEST(ShopWindow, FocusOrderFollowsTheTabIndexes) {
