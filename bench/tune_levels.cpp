@@ -11,6 +11,7 @@
 
 #include "toolkit/midi/command_strings.h"
 #include "toolkit/midi/fluid_engine.h"
+#include "toolkit/midi/music_constants.h"
 
 int main(int argc, char** argv) {
     pantrino::FluidEngineOptions options{.tuneFolders = {PANTRINO_SOURCE_DIR "/assets/music"},
@@ -42,8 +43,9 @@ int main(int argc, char** argv) {
         }
         const std::size_t samples = sound.size();
         std::printf("%-22s %7.1f s  RMS %.6f  peak %.4f  digest %016llx\n", tune,
-                    static_cast<double>(samples) / 2 / 44100, std::sqrt(sum / static_cast<double>(samples)),
-                    peak, static_cast<unsigned long long>(digest));
+                    static_cast<double>(samples) / 2 / pantrino::sampleRate,
+                    std::sqrt(sum / static_cast<double>(samples)), peak,
+                    static_cast<unsigned long long>(digest));
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "midi_file.h"
+#include "music_constants.h"
 #include "sound_font_file.h"
 #include "sound_font_view.h"
 #include "synthesizer.h"
@@ -22,7 +23,6 @@ namespace pantrino {
 
 namespace {
 
-constexpr double sampleRate = 44100;
 // The lock is held for one chunk's rendering at a time, whatever the output's buffer.
 constexpr int renderChunk = renderChunkFrames;
 // A reset's voices end in the next block FluidSynth renders, and it frees them as the one after begins.

@@ -7,14 +7,13 @@
 
 #include "fluid_messages.h"
 #include "fluid_view_loader.h"
+#include "music_constants.h"
 #include "pulse_output.h"
 #include "synthesizer.h"
 
 namespace pantrino {
 
 namespace {
-
-constexpr int sampleRate = 44100;
 
 // A bank offset past every bank: while it is set, no channel finds an instrument.
 constexpr int outOfReach = 10000;
@@ -91,7 +90,7 @@ class FluidSynthesizer final : public Synthesizer {
               std::string& errors) override {
         // The instrument a reset gives each channel, where the tune plays it (then it is in).
         for (int channel = 0; channel < 16; ++channel)
-            if (instruments.contains({channel == drumChannel ? 128 : 0, 0}))
+            if (instruments.contains({channel == drumChannel ? drumBank : 0, 0}))
                 fluid_synth_program_change(synth_.get(), channel, 0);
         FluidErrors caught;
         FluidPtr<fluid_player_t> next{new_fluid_player(synth_.get()), delete_fluid_player};

@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "music_constants.h"
+
 namespace pantrino {
 
 namespace {
@@ -139,7 +141,8 @@ std::string whyNotPlayable(const std::vector<std::uint8_t>& tune) {
     // All the events due in one rendered chunk play at once; the first moment is the start, not an event.
     const std::vector<Moment> moments = timeline(file);
     for (std::size_t i = 1; i + mostEventsAtOnce < moments.size(); ++i)
-        if (moments[i + mostEventsAtOnce].seconds - moments[i].seconds < renderChunkFrames / 44100.0)
+        if (moments[i + mostEventsAtOnce].seconds - moments[i].seconds <
+            double{renderChunkFrames} / sampleRate)
             return "more than " + std::to_string(mostEventsAtOnce) + " events at once";
     return {};
 }

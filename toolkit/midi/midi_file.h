@@ -6,9 +6,6 @@
 
 namespace pantrino {
 
-// One chunk the engine renders: 1024 frames at 44.1 kHz.
-inline constexpr int renderChunkFrames = 1024;
-
 // One event of a track: its status byte (0xFF for a meta event, 0xF0 for system exclusive), a meta event's
 // type (else -1), its tick in the track and its data.
 struct TrackEvent {

@@ -4,12 +4,13 @@
 #include <cstring>
 #include <set>
 
+#include "music_constants.h"
+
 namespace pantrino {
 
 namespace {
 
 using namespace sf2;
-constexpr int drumBank = 128;
 
 // The headers kept, in the order they are written, each with the keys that reach it.
 using Kept = std::vector<std::pair<std::size_t, Keys>>;

@@ -26,13 +26,13 @@ InstrumentKeys instrumentsOf(const std::vector<std::uint8_t>& tune) {
         // FluidSynth keeps channel 10 on its drum kits whatever bank it is asked for.
         if (kind == 0xB0 && data[0] == 0 && channel != drumChannel) bank[channel] = data[1];
         if (kind == 0xC0) {
-            programs[channel].insert({channel == drumChannel ? 128 : bank[channel], data[0]});
+            programs[channel].insert({channel == drumChannel ? drumBank : bank[channel], data[0]});
             programmed[channel] = true;
         }
         if (kind == 0x90 && data[1] > 0) {
             keys[channel].set(data[0] & 0x7F);
             // A note before any program plays what a reset gives the channel.
-            if (!programmed[channel]) programs[channel].insert({channel == drumChannel ? 128 : 0, 0});
+            if (!programmed[channel]) programs[channel].insert({channel == drumChannel ? drumBank : 0, 0});
         }
     }
     InstrumentKeys instruments;

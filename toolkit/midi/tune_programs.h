@@ -6,10 +6,9 @@
 #include <map>
 #include <vector>
 
-namespace pantrino {
+#include "music_constants.h"
 
-// Channel 10 plays the drum kits of bank 128.
-inline constexpr int drumChannel = 9;
+namespace pantrino {
 
 // An instrument of a SoundFont, by its bank and program.
 struct MidiProgram {
