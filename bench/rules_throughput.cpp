@@ -29,6 +29,7 @@ class ScriptedDraws final : public Dialogs, public RandomSource, public Screen {
     }
     void message(std::string_view) override {}
     bool askYesNo(std::string_view, std::string_view) override { return false; }
+    EndAnswer askBeforeEnd(std::string_view, std::string_view) override { return EndAnswer::stay; }
     std::string input(std::string_view, std::string_view, std::string_view) override { return {}; }
     double uniform() override { return script_[next_++ % script_.size()]; }
     void setVisible(Control, bool) override {}

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "music_window/frm_main.h"
+#include "savefile/save_game.h"
 #include "shop/game_end.h"
 #include "toolkit/qt_dialogs.h"
 #include "windows/game_accessibility.h"
@@ -31,7 +32,8 @@ Game::Game(GameServices& services) : services_(services) {
         });
     world_ = std::make_unique<World>(services.dialogs ? *services.dialogs : *ownDialogs_, services.random,
                                      registry_);
-    menu_ = new GameMenu(shop_.get(), services.saveFile, services.muted(), [this] { services_.toggleMute(); });
+    menu_ =
+        new GameMenu(shop_.get(), services.saveFile, services.muted(), [this] { services_.toggleMute(); });
     menu_->attach(*shop_);
     new MuteKey(shop_.get(), [this] { menu_->toggleMusic(); });
 
@@ -118,9 +120,12 @@ void Game::endProgram() {
     const QWidget* save = control(Control::saveButton);
     const bool savable = save && !save->isHidden();
     askingToEnd_ = true;
-    const bool ends = agreesToEnd(savable && savePoint_.unsaved(state_), *world_);
+    const EndAnswer answer = howToEnd(savable && savePoint_.unsaved(state_), *world_);
+    // Saved as 保存 saves; a save that fails has told the player so, and the game goes on.
+    const bool saved = answer == EndAnswer::saveAndEnd && writeSave(state_, *world_, services_.saveFile);
     askingToEnd_ = false;
-    if (!ends) return;
+    if (answer == EndAnswer::stay || (answer == EndAnswer::saveAndEnd && !saved)) return;
+    if (saved) savePoint_.mark(state_);
     endGame(state_, *world_);
     timer1_.stop();
     services_.quit();

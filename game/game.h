@@ -68,7 +68,8 @@ class Game : public QObject {
     std::unique_ptr<ShopWindow> shop_;
     GameMenu* menu_; // F1 and the context menu of both windows, the shop's child
     std::unique_ptr<FrmMain> music_;
-    std::optional<std::uint64_t> mirrored_; // the music window's status changes, as the mirror last copied them
+    std::optional<std::uint64_t>
+        mirrored_; // the music window's status changes, as the mirror last copied them
     std::unique_ptr<TitleWindow> title_;
     QTimer timer1_;
     bool startedUp_ = false;

@@ -7,7 +7,10 @@
 namespace pantrino {
 
 bool saveGame(const ShopState& state, World& world, const std::filesystem::path& file) {
-    if (!world.askYesNo("保存しますか(保存ファイル名ｋｕｒ)", "保存")) return false;
+    return world.askYesNo("保存しますか(保存ファイル名ｋｕｒ)", "保存") && writeSave(state, world, file);
+}
+
+bool writeSave(const ShopState& state, World& world, const std::filesystem::path& file) {
     SavedItems items;
     for (std::size_t i = 0; i < savedFields.size(); ++i)
         items[i] = state.text(savedFields[i]);

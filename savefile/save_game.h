@@ -11,4 +11,7 @@ namespace pantrino {
 // the player is told and the earlier save stays as it was. True when the file was written.
 bool saveGame(const ShopState& state, World& world, const std::filesystem::path& file);
 
+// What "保存" does after its Yes, without asking: 保存して終了 of the question before the end.
+bool writeSave(const ShopState& state, World& world, const std::filesystem::path& file);
+
 } // namespace pantrino

@@ -5,13 +5,13 @@
 namespace pantrino {
 namespace {
 
-constexpr std::string_view unsavedQuestion = "まだ保存していない変更があります。保存せずに終了しますか？";
+constexpr std::string_view unsavedQuestion = "まだ保存していない変更があります。保存してから終了しますか？";
 constexpr std::string_view unsavedTitle = "ゲーム終了";
 
 } // namespace
 
-bool agreesToEnd(bool unsavedPlay, World& world) {
-    return !unsavedPlay || world.askYesNo(unsavedQuestion, unsavedTitle);
+EndAnswer howToEnd(bool unsavedPlay, World& world) {
+    return unsavedPlay ? world.askBeforeEnd(unsavedQuestion, unsavedTitle) : EndAnswer::endWithoutSaving;
 }
 
 void endGame(ShopState& state, World& world) {

@@ -7,6 +7,9 @@
 
 namespace pantrino {
 
+// The player's answer to the question before the end, when play is unsaved.
+enum class EndAnswer { saveAndEnd, endWithoutSaving, stay };
+
 // The modal boxes a rule waits on.
 class Dialogs {
   public:
@@ -15,6 +18,8 @@ class Dialogs {
     virtual void message(std::string_view text) = 0;
     // Yes/No box with the question icon; true for Yes.
     virtual bool askYesNo(std::string_view text, std::string_view title) = 0;
+    // The question before the end: 保存して終了 (the default), 保存せずに終了, キャンセル (Escape: stay).
+    virtual EndAnswer askBeforeEnd(std::string_view text, std::string_view title) = 0;
     // Input box; an empty text when cancelled.
     virtual std::string input(std::string_view prompt, std::string_view title,
                               std::string_view defaultAnswer) = 0;
@@ -45,6 +50,9 @@ class World {
 
     void message(std::string_view text) { dialogs_.message(text); }
     bool askYesNo(std::string_view text, std::string_view title) { return dialogs_.askYesNo(text, title); }
+    EndAnswer askBeforeEnd(std::string_view text, std::string_view title) {
+        return dialogs_.askBeforeEnd(text, title);
+    }
     std::string input(std::string_view prompt, std::string_view title, std::string_view defaultAnswer) {
         return dialogs_.input(prompt, title, defaultAnswer);
     }

@@ -1,8 +1,10 @@
 #include "qt_dialogs.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "fonts.h"
 
@@ -36,6 +38,23 @@ bool QtDialogs::askYesNo(std::string_view text, std::string_view title) {
     box.setFont(gameFont(9));
     if (auto* buttons = box.findChild<QDialogButtonBox*>()) shareButtonIcons(*buttons);
     return box.exec() == QMessageBox::Yes;
+}
+
+EndAnswer QtDialogs::askBeforeEnd(std::string_view text, std::string_view title) {
+    QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::NoButton, parent_());
+    QPushButton* save =
+        box.addButton(QCoreApplication::translate("QtDialogs", "保存して終了"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("QtDialogs", "保存せずに終了"),
+                                         QMessageBox::DestructiveRole);
+    QPushButton* stay =
+        box.addButton(QCoreApplication::translate("QtDialogs", "キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(stay);
+    box.setFont(gameFont(9));
+    box.exec();
+    if (box.clickedButton() == save) return EndAnswer::saveAndEnd;
+    if (box.clickedButton() == discard) return EndAnswer::endWithoutSaving;
+    return EndAnswer::stay;
 }
 
 std::string QtDialogs::input(std::string_view prompt, std::string_view title,

@@ -21,6 +21,7 @@ class QtDialogs final : public Dialogs {
 
     void message(std::string_view text) override;
     bool askYesNo(std::string_view text, std::string_view title) override;
+    EndAnswer askBeforeEnd(std::string_view text, std::string_view title) override;
     std::string input(std::string_view prompt, std::string_view title,
                       std::string_view defaultAnswer) override;
 

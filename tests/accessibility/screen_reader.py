@@ -256,12 +256,12 @@ class Inside:
 
         log("ゲーム終了, and the question an unsaved 清掃 brings")
         self.press(self.named(shop, "ゲーム終了", "push button"))
-        question = "まだ保存していない変更があります。保存せずに終了しますか？"
-        box = wait(lambda: self.box_saying(question), "the question whether to end without saving", timeout=30)
-        yes = [b for b in self.descendants(box) if b.getRole() == self.pyatspi.ROLE_PUSH_BUTTON
-               and b.name.startswith(("はい", "Yes"))]
-        check(len(yes) == 1, f"the question has a Yes button: {[b.name for b in self.descendants(box)]}")
-        self.press(yes[0])
+        question = "まだ保存していない変更があります。保存してから終了しますか？"
+        box = wait(lambda: self.box_saying(question), "the question whether to save before the end", timeout=30)
+        buttons = {b.name: b for b in self.descendants(box) if b.getRole() == self.pyatspi.ROLE_PUSH_BUTTON}
+        check({"保存して終了", "保存せずに終了", "キャンセル"} <= set(buttons),
+              f"the question offers to save and end, to end without saving, or to stay: {sorted(buttons)}")
+        self.press(buttons["保存せずに終了"])
         wait(lambda: self.game.poll() is not None, "the game to end", timeout=30)
         check(self.game.returncode == 0, "the game ends with status 0")
 

@@ -23,8 +23,13 @@ Box read(QWidget* modal) {
     Box box;
     box.title = s(modal->windowTitle());
     if (auto* m = qobject_cast<QMessageBox*>(modal)) {
-        box.kind = m->button(QMessageBox::Yes) ? Box::Kind::question : Box::Kind::message;
+        box.kind = m->icon() == QMessageBox::Question ? Box::Kind::question : Box::Kind::message;
         box.text = s(m->text());
+        if (auto* buttons = m->findChild<QDialogButtonBox*>())
+            for (QAbstractButton* button : buttons->buttons())
+                box.buttons.push_back(s(button->text()));
+        if (QPushButton* d = m->defaultButton()) box.defaultButton = s(d->text());
+        if (QAbstractButton* e = m->escapeButton()) box.escapeButton = s(e->text());
     } else if (auto* i = qobject_cast<QInputDialog*>(modal)) {
         box.kind = Box::Kind::input;
         box.text = s(i->labelText());
@@ -54,6 +59,9 @@ void type(QWidget* modal, const std::string& text) {
 
 QAbstractButton* buttonFor(QWidget* modal, bool yes) {
     if (auto* m = qobject_cast<QMessageBox*>(modal)) {
+        // A box of buttons of its own: its default, or the one Escape presses.
+        if (!m->button(QMessageBox::Yes) && !m->button(QMessageBox::Ok))
+            return yes ? static_cast<QAbstractButton*>(m->defaultButton()) : m->escapeButton();
         if (!yes) return m->button(QMessageBox::No);
         return m->button(QMessageBox::Yes) ? m->button(QMessageBox::Yes) : m->button(QMessageBox::Ok);
     }
@@ -85,11 +93,15 @@ std::vector<Box> BoxPlayer::clickAt(QWidget* window, QPoint at, Answerer answer)
 }
 
 std::vector<Box> BoxPlayer::run(QWidget* target, QPoint at, Answerer answer) {
+    return during([&] { QTest::mouseClick(target, Qt::LeftButton, {}, at); }, std::move(answer));
+}
+
+std::vector<Box> BoxPlayer::during(const std::function<void()>& act, Answerer answer) {
     std::vector<Box> boxes;
     seen_ = &boxes;
     answer_ = answer ? std::move(answer) : [](const Box&) { return Reply::ok(); };
     watch_.start();
-    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    act();
     watch_.stop();
     seen_ = nullptr;
     if (QWidget* left = QApplication::activeModalWidget(); left && left->isVisible())
@@ -110,7 +122,11 @@ void BoxPlayer::poll() {
     const Reply reply = answer_(box);
     if (reply.typed) type(modal, *reply.typed);
     if (reply.how == Reply::How::press) {
-        if (QAbstractButton* button = buttonFor(modal, reply.yes))
+        QAbstractButton* named = nullptr;
+        if (reply.button)
+            for (auto* button : modal->findChildren<QAbstractButton*>())
+                if (s(button->text()) == *reply.button) named = button;
+        if (QAbstractButton* button = reply.button ? named : buttonFor(modal, reply.yes))
             QTest::mouseClick(button, Qt::LeftButton);
         else
             ADD_FAILURE() << "no button to press on the box " << box.text;

@@ -20,25 +20,32 @@ struct Box {
     enum class Kind { message, question, input };
     Kind kind = Kind::message;
     std::string title;
-    std::string text;   // the message, the question or the input box's prompt
-    std::string filled; // an input box: the answer it came with
+    std::string text;                 // the message, the question or the input box's prompt
+    std::string filled;               // an input box: the answer it came with
+    std::vector<std::string> buttons; // a message box's buttons, in their order
+    std::string defaultButton;        // and the one Return presses
+    std::string escapeButton;         // and the one Escape presses
 };
 
 // What the player does with a box.
 struct Reply {
     enum class How { press, key };
     How how = How::press;
-    bool yes = true;                  // press: OK, Yes, or the input box's OK; false: No or Cancel
-    Qt::Key key = Qt::Key_Return;     // how: key, sent to the widget that has the focus
-    std::optional<std::string> typed; // input boxes: replaces the answer before the box is closed
+    bool yes = true;                   // press: OK, Yes, or the input box's OK; false: No or Cancel
+    Qt::Key key = Qt::Key_Return;      // how: key, sent to the widget that has the focus
+    std::optional<std::string> typed;  // input boxes: replaces the answer before the box is closed
+    std::optional<std::string> button; // press: the button with this caption, instead of yes
 
     static Reply ok() { return {}; }
-    static Reply no() { return {How::press, false, Qt::Key_Return, {}}; }
+    static Reply no() { return {How::press, false, Qt::Key_Return, {}, {}}; }
     static Reply type(std::string text, bool accept = true) {
-        return {How::press, accept, Qt::Key_Return, std::move(text)};
+        return {How::press, accept, Qt::Key_Return, std::move(text), {}};
+    }
+    static Reply choose(std::string caption) {
+        return {How::press, true, Qt::Key_Return, {}, std::move(caption)};
     }
     static Reply keys(Qt::Key key, std::optional<std::string> typed = {}) {
-        return {How::key, true, key, std::move(typed)};
+        return {How::key, true, key, std::move(typed), {}};
     }
 };
 
@@ -57,6 +64,9 @@ class BoxPlayer {
 
     // The messages among boxes.
     static std::vector<std::string> texts(const std::vector<Box>& boxes);
+    // Does what the player does outside the window's client area (its frame's close), answering the boxes
+    // it brings as press does.
+    std::vector<Box> during(const std::function<void()>& act, Answerer answer = {});
     // Why the player could not click this control here, or empty when they can.
     static std::string whyNotClickable(QWidget* control);
 

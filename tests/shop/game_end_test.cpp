@@ -17,22 +17,24 @@ TEST(GameEnd, AsksForTheStop) {
 }
 
 TEST(GameEnd, AsksOnlyWhenPlayIsUnsaved) {
-    const std::string question = "ask: まだ保存していない変更があります。保存せずに終了しますか？|ゲーム終了";
+    const std::string question =
+        "end: まだ保存していない変更があります。保存してから終了しますか？|ゲーム終了";
     struct Case {
         bool unsaved;
-        std::deque<bool> answers;
-        bool ends;
+        std::deque<EndAnswer> answers;
+        EndAnswer answer;
         std::vector<std::string> seen;
     };
     const Case cases[] = {
-        {false, {}, true, {}},
-        {true, {true}, true, {question}},
-        {true, {false}, false, {question}},
+        {false, {}, EndAnswer::endWithoutSaving, {}},
+        {true, {EndAnswer::saveAndEnd}, EndAnswer::saveAndEnd, {question}},
+        {true, {EndAnswer::endWithoutSaving}, EndAnswer::endWithoutSaving, {question}},
+        {true, {EndAnswer::stay}, EndAnswer::stay, {question}},
     };
     for (const Case& c : cases) {
         ScriptedWorld world;
-        world.yesNo = c.answers;
-        EXPECT_EQ(agreesToEnd(c.unsaved, world), c.ends);
+        world.endAnswers = c.answers;
+        EXPECT_EQ(howToEnd(c.unsaved, world), c.answer);
         EXPECT_EQ(world.seen, c.seen);
     }
 }

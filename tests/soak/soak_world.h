@@ -40,6 +40,10 @@ class SoakWorld final : public Dialogs, public RandomSource, public Screen {
         answersGiven.push_back(yes ? "Yes" : "No");
         return yes;
     }
+    EndAnswer askBeforeEnd(std::string_view, std::string_view) override {
+        answersGiven.push_back("stay");
+        return EndAnswer::stay;
+    }
     std::string input(std::string_view, std::string_view, std::string_view) override {
         answersGiven.push_back(answer(random_));
         return answersGiven.back();

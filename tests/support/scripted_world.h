@@ -24,6 +24,7 @@ class ScriptedWorld : public Dialogs, public RandomSource, public Screen {
         visible = std::move(other.visible);
         answers = std::move(other.answers);
         yesNo = std::move(other.yesNo);
+        endAnswers = std::move(other.endAnswers);
         draws = std::move(other.draws);
         seeded = other.seeded;
         return *this;
@@ -31,14 +32,15 @@ class ScriptedWorld : public Dialogs, public RandomSource, public Screen {
 
     operator World&() { return world_; }
 
-    // What the player saw, in order: "message: …", "ask: …|title", "input: prompt|title|default",
-    // "show th", "hide th".
+    // What the player saw, in order: "message: …", "ask: …|title", "end: …|title", "input:
+    // prompt|title|default", "show th", "hide th".
     std::vector<std::string> seen;
     std::map<Control, bool> visible;
-    std::deque<std::string> answers; // input boxes, in order
-    std::deque<bool> yesNo;          // Yes/No boxes, in order
-    std::deque<double> draws;        // uniform values, in order
-    int seeded = 0;                  // calls of seed()
+    std::deque<std::string> answers;  // input boxes, in order
+    std::deque<bool> yesNo;           // Yes/No boxes, in order
+    std::deque<EndAnswer> endAnswers; // the questions before the end, in order
+    std::deque<double> draws;         // uniform values, in order
+    int seeded = 0;                   // calls of seed()
 
     // Queues a draw that drawInt(n) turns into k.
     void drawInt(int k, int n) { draws.push_back((k + 0.5) / n); }
@@ -53,6 +55,13 @@ class ScriptedWorld : public Dialogs, public RandomSource, public Screen {
         if (yesNo.empty()) throw std::logic_error("unexpected Yes/No box");
         bool answer = yesNo.front();
         yesNo.pop_front();
+        return answer;
+    }
+    EndAnswer askBeforeEnd(std::string_view text, std::string_view title) override {
+        seen.push_back("end: " + std::string(text) + "|" + std::string(title));
+        if (endAnswers.empty()) throw std::logic_error("unexpected question before the end");
+        EndAnswer answer = endAnswers.front();
+        endAnswers.pop_front();
         return answer;
     }
     std::string input(std::string_view prompt, std::string_view title, std::string_view def) override {
