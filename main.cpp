@@ -10,14 +10,18 @@
 #include "toolkit/japanese.h"
 #include "toolkit/japanese_font_check.h"
 #include "toolkit/midi/fluid_engine.h"
-#include "toolkit/mute_setting.h"
 #include "toolkit/random_source.h"
+#include "toolkit/settings.h"
+#include "toolkit/settings_file_path.h"
 #include "toolkit/standard_descriptors.h"
 #include "windows/game_identity.h"
 #include "windows/picture.h"
 #include "windows/title_window.h"
 
 using namespace pantrino;
+
+// Whether the player left the music off, as earlier versions of the game kept it too.
+constexpr std::string_view mutedSetting = "music/muted";
 
 int main(int argc, char* argv[]) {
     openMissingStandardDescriptors();
@@ -39,20 +43,22 @@ int main(int argc, char* argv[]) {
                                         exe.filePath(QStringLiteral("share/pantrino")).toStdString()}},
                        tell);
     MidiDevice commands(engine);
+    Settings settings(settingsFilePath(), tell);
     // The music stays off if the player left it off.
-    if (rememberedMute()) engine.setMuted(true);
+    if (settings.flag(mutedSetting)) engine.setMuted(true);
     ClockSeededRandom random;
     MonotonicClock clock;
     GameServices services{
         .random = random,
         .commands = commands,
         .clock = clock,
+        .settings = settings,
         .saveFile = saveFilePath(),
         .quit = [] { QCoreApplication::exit(0); },
         .toggleMute =
-            [&engine] {
+            [&engine, &settings] {
                 engine.setMuted(!engine.muted());
-                rememberMute(engine.muted());
+                settings.setFlag(mutedSetting, engine.muted());
             },
         .muted = [&engine] { return engine.muted(); },
     };

@@ -1,8 +1,8 @@
 #include "save_game.h"
 
-#include "replace_file.h"
 #include "save_line.h"
 #include "saved_fields.h"
+#include "toolkit/files/replace_file.h"
 
 namespace pantrino {
 

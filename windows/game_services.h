@@ -9,6 +9,7 @@
 #include "shop/world.h"
 #include "toolkit/clock.h"
 #include "toolkit/midi/command_strings.h"
+#include "toolkit/settings.h"
 
 namespace pantrino {
 
@@ -19,6 +20,8 @@ struct GameServices {
     RandomSource& random;
     CommandStrings& commands;
     Clock& clock;
+    // What is remembered between runs.
+    Settings& settings;
     std::filesystem::path saveFile;
     // Ends the program at once.
     std::function<void()> quit;

@@ -25,6 +25,7 @@ RealGame::RealGame(std::filesystem::path saveFile, std::uint64_t seed)
                          .random = random_,
                          .commands = recorder_,
                          .clock = clock_,
+                         .settings = settings_,
                          .saveFile = saveFile_,
                          .quit = [this] { ++quits_; },
                          .toggleMute = [this] { engine_.setMuted(!engine_.muted()); },

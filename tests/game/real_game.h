@@ -66,6 +66,7 @@ class RealGame {
     MusicRecorder recorder_{layer_};
     SeededRandom random_;
     MonotonicClock clock_;
+    Settings settings_; // in memory
     int quits_ = 0;
     GameServices services_;
     std::unique_ptr<Game> game_;

@@ -18,11 +18,11 @@
 #include <gtest/gtest.h>
 
 #include "savefile/continue_game.h"
-#include "savefile/replace_file.h"
 #include "savefile/save_file_path.h"
 #include "savefile/save_game.h"
 #include "temp_folder.h"
 #include "tests/support/scripted_world.h"
+#include "toolkit/files/replace_file.h"
 
 namespace pantrino {
 namespace {

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -323,6 +324,49 @@ TEST(HostileStart, WithStandardDescriptorsClosedTheGameShowsItsWindowAndTheyLead
             std::error_code error;
             const fs::path link = "/proc/" + std::to_string(run.pid()) + "/fd/" + std::to_string(fd);
             EXPECT_EQ(fs::read_symlink(link, error), fs::path("/dev/null")) << "descriptor " << fd;
+        }
+    }
+}
+
+// The settings are read before the first window: a pipe where they lie, with nobody ever writing to it, must
+// not keep the window from showing. The places the desktop's settings library looked too are not read.
+TEST(HostileStart, APipeWhereTheSettingsLieIsToldAndTheWindowShows) {
+    if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    struct Case {
+        const char* what;
+        fs::path place; // under the home's root
+        bool told;
+    };
+    const Case cases[] = {
+        {"the game's settings file", "config/pantrino/pantrino.conf", true},
+        {"the file of all the settings of the game's maker", "config/pantrino.conf", false},
+        {"the system's settings file", "system/pantrino/pantrino.conf", false},
+        {"the system's file of the game's maker", "system/pantrino.conf", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const XServer x;
+        const Home home;
+        const fs::path pipe = home.root() / c.place;
+        fs::create_directories(pipe.parent_path());
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        const std::string told =
+            "pantrino: settings: " + (home.root() / "config/pantrino/pantrino.conf").string() +
+            " is not a regular file; nothing remembered\n";
+        Process run(game(),
+                    home.environment(
+                        {"DISPLAY=" + x.display(), "XDG_CONFIG_DIRS=" + (home.root() / "system").string()}),
+                    {});
+        ASSERT_TRUE(waitUntil([&] { return x.aWindowIsShown() || run.waitForEnd(0ms); }, startLimit));
+        ASSERT_FALSE(run.waitForEnd(0ms)) << "the game ended: " << run.errorText();
+        ::kill(run.pid(), SIGTERM);
+        ASSERT_TRUE(run.waitForEnd(startLimit));
+        const std::string& error = run.errorText();
+        if (c.told) {
+            EXPECT_NE(error.find(told), std::string::npos) << error;
+            EXPECT_EQ(error.find(told), error.rfind(told)) << "told once: " << error;
+        } else {
+            EXPECT_EQ(error.find("settings"), std::string::npos) << error;
         }
     }
 }

@@ -22,11 +22,13 @@ struct WindowFixture {
     RecordingCommands commands;
     FakeClock clock{1000};
     int quits = 0;
+    Settings settings; // in memory
     GameServices services{
         .dialogs = &script,
         .random = script,
         .commands = commands,
         .clock = clock,
+        .settings = settings,
         .saveFile = std::filesystem::temp_directory_path() / "pantrino-window-test-none.dat",
         .quit = [this] { ++quits; },
     };

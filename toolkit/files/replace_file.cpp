@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "toolkit/files/regular_file.h"
+#include "regular_file.h"
 
 namespace pantrino {
 namespace {
