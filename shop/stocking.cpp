@@ -1,6 +1,7 @@
 #include "stocking.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "flavours.h"
@@ -77,6 +78,11 @@ void stockUp(ShopState& s, World& w) {
     // A negative count would sell goods back at the buying price and pay the carriage to the player.
     if (n < 0) {
         w.message("マイナスの数は仕入れられない");
+        return;
+    }
+    // Goods come whole: a part of one would leave the funds and the stock between whole numbers.
+    if (n != std::floor(n)) {
+        w.message("数は整数で入力してください");
         return;
     }
     const double limit = 500 + s.valueOf(Field::funds) / 5;

@@ -15,6 +15,8 @@ using testing::ScriptedWorld;
 const std::string stockBox = "input: いくつ買いますか？（一品５G）（輸送費５００G）|仕入れ|";
 const std::string specialBox = "input: 何味の商品を仕入れますか？（費用１０００G）|仕入れ|味";
 
+const std::string wholeNumber = "数は整数で入力してください";
+
 TEST(StockUp, CountsAgainstTheLimitAndTheFunds) {
     struct Case {
         const char* kane;
@@ -36,8 +38,16 @@ TEST(StockUp, CountsAgainstTheLimitAndTheFunds) {
         {"2000", {"-1e308"}, {stockBox, "message: マイナスの数は仕入れられない"}, "2000", "1000"},
         {"2000", {"－５"}, {stockBox, "message: マイナスの数は仕入れられない"}, "2000", "1000"},
         {"2000", {"-0"}, {stockBox, "show syoh"}, "1500", "1000"}, // zero still pays the carriage
-        {"2000", {"2.5"}, {stockBox, "show syoh"}, "1487.5", "1002.5"},
+        // Goods come whole: a count that is not a whole number is refused and costs nothing.
+        {"2000", {"2.5"}, {stockBox, "message: " + wholeNumber}, "2000", "1000"},
+        {"2000", {"1.0e-1"}, {stockBox, "message: " + wholeNumber}, "2000", "1000"},
+        {"2000", {"０．５"}, {stockBox, "message: " + wholeNumber}, "2000", "1000"},
+        {"2000", {"900.0001"}, {stockBox, "message: " + wholeNumber}, "2000", "1000"},
+        // Whole numbers in any form the box reads.
         {"2000", {"５００"}, {stockBox, "show syoh"}, "-1000", "1500"},
+        {"2000", {"1e2"}, {stockBox, "show syoh"}, "1000", "1100"},
+        {"2000", {"20.0"}, {stockBox, "show syoh"}, "1400", "1020"},
+        {"2000", {"１Ｅ２"}, {stockBox, "show syoh"}, "1000", "1100"},
         {"2000", {" 20 "}, {stockBox, "show syoh"}, "1400", "1020"},
         {"2000", {""}, {stockBox}, "2000", "1000"}, // empty or cancelled
         {"2000", {"abc"}, {stockBox, "message: 数字を入力してください"}, "2000", "1000"},
