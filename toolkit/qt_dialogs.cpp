@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -14,6 +17,32 @@ namespace {
 QString q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
+
+// Keeps an input box's filled-in answer as the player's start, not as a choice to type over: it shows
+// unselected, the cursor before it, so that a typed flavour keeps the 味 after it.
+class CursorBeforeAnswer : public QObject {
+  public:
+    explicit CursorBeforeAnswer(QLineEdit& field) : QObject(&field), field_(field) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The box selects its answer as it shows, and gives the field the focus as a Tab would, which
+        // selects it again: the field takes the focus as from anywhere else.
+        if (event->type() == QEvent::Show) {
+            field_.deselect();
+            field_.setCursorPosition(0);
+        } else if (event->type() == QEvent::FocusIn &&
+                   static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason) {
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(&field_, &plain);
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    QLineEdit& field_;
+};
 
 } // namespace
 
@@ -66,6 +95,7 @@ std::string QtDialogs::input(std::string_view prompt, std::string_view title,
     box.setInputMode(QInputDialog::TextInput);
     box.setFont(gameFont(9));
     if (auto* buttons = box.findChild<QDialogButtonBox*>()) shareButtonIcons(*buttons);
+    if (auto* field = box.findChild<QLineEdit*>()) field->installEventFilter(new CursorBeforeAnswer(*field));
     if (box.exec() != QDialog::Accepted) return {};
     return box.textValue().toStdString();
 }

@@ -38,12 +38,15 @@ Box read(QWidget* modal) {
     return box;
 }
 
-// Replaces the input box's answer as a player does: select all, delete, type.
-void type(QWidget* modal, const std::string& text) {
+// Types into the input box as a player does: unless the answer it came with is kept, select all and delete
+// first.
+void type(QWidget* modal, const std::string& text, bool keepsFilled) {
     auto* field = modal->findChild<QLineEdit*>();
     if (!field) return;
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Backspace);
+    if (!keepsFilled) {
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+    }
     // ASCII by keys; anything else arrives as an input method commits it.
     const QString typed = QString::fromStdString(text);
     for (QChar c : typed) {
@@ -120,7 +123,7 @@ void BoxPlayer::poll() {
         seen_->push_back(box);
     }
     const Reply reply = answer_(box);
-    if (reply.typed) type(modal, *reply.typed);
+    if (reply.typed) type(modal, *reply.typed, reply.keepsFilled);
     if (reply.how == Reply::How::press) {
         QAbstractButton* named = nullptr;
         if (reply.button)

@@ -35,17 +35,22 @@ struct Reply {
     Qt::Key key = Qt::Key_Return;      // how: key, sent to the widget that has the focus
     std::optional<std::string> typed;  // input boxes: replaces the answer before the box is closed
     std::optional<std::string> button; // press: the button with this caption, instead of yes
+    bool keepsFilled = false;          // typed: at the cursor, keeping the answer the box came with
 
     static Reply ok() { return {}; }
-    static Reply no() { return {How::press, false, Qt::Key_Return, {}, {}}; }
+    static Reply no() { return {How::press, false, Qt::Key_Return, {}, {}, false}; }
     static Reply type(std::string text, bool accept = true) {
-        return {How::press, accept, Qt::Key_Return, std::move(text), {}};
+        return {How::press, accept, Qt::Key_Return, std::move(text), {}, false};
     }
     static Reply choose(std::string caption) {
-        return {How::press, true, Qt::Key_Return, {}, std::move(caption)};
+        return {How::press, true, Qt::Key_Return, {}, std::move(caption), false};
+    }
+    // Types where the box's cursor is, as a player who does not clear the box first, then presses OK.
+    static Reply typeInto(std::string text) {
+        return {How::press, true, Qt::Key_Return, std::move(text), {}, true};
     }
     static Reply keys(Qt::Key key, std::optional<std::string> typed = {}) {
-        return {How::key, true, key, std::move(typed), {}};
+        return {How::key, true, key, std::move(typed), {}, false};
     }
 };
 
