@@ -23,7 +23,7 @@ namespace pantrino {
 
 namespace {
 
-// The lock is held for one chunk's rendering at a time, whatever the output's buffer.
+// The lock is held for one chunk's rendering at a time, whatever the output's buffer or the catch-up.
 constexpr int renderChunk = renderChunkFrames;
 // A reset's voices end in the next block FluidSynth renders, and it frees them as the one after begins.
 constexpr int fluidBlock = 64;
@@ -65,9 +65,11 @@ struct FluidEngine::Sound final : SoundSource {
     std::atomic<std::uint64_t> cutCount = 0;
     const int wakeOutputFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 
-    // Guards everything below; the output's thread takes it for each chunk it renders.
+    // Guards everything below; the output's thread takes it for each chunk it renders, and lets the game's
+    // calls in first: while one waits for it, the output waits before its next chunk.
     std::mutex mutex;
     std::condition_variable changed;
+    std::atomic<int> callersWaiting = 0;
     enum class State { idle, loading, ready, silent } state = State::idle;
     bool ending = false, ended = false;
     // Each play or stop is a request, served in turn on the sound thread.
@@ -80,6 +82,7 @@ struct FluidEngine::Sound final : SoundSource {
     std::chrono::steady_clock::time_point tuneStarted;
     std::uint64_t renderedFrames = 0;
     double droppedSeconds = 0;
+    FluidEngine::Work work;
 
     // The sound thread's own: the SoundFont and the part of it loaded, the next SoundFont to try and what
     // those tried said.
@@ -191,16 +194,42 @@ struct FluidEngine::Sound final : SoundSource {
     void unloadPart() {
         if (font < 0) return;
         std::unique_lock lock(mutex);
-        renderUnheardLocked(2 * fluidBlock);
+        renderUnheard(lock, 2 * fluidBlock);
         lock.unlock();
         synth->unload(font);
         font = -1;
     }
 
+    // The game's hold of the lock: it goes before the output's next chunk, which goes on once it is let go.
+    class CallerLock {
+      public:
+        explicit CallerLock(Sound& sound) : sound_(sound) {
+            ++sound.callersWaiting;
+            lock_ = std::unique_lock(sound.mutex);
+            --sound.callersWaiting;
+        }
+        ~CallerLock() {
+            if (lock_.owns_lock()) lock_.unlock();
+            sound_.changed.notify_all();
+        }
+        CallerLock(const CallerLock&) = delete;
+        CallerLock& operator=(const CallerLock&) = delete;
+        std::unique_lock<std::mutex>& held() { return lock_; }
+
+      private:
+        Sound& sound_;
+        std::unique_lock<std::mutex> lock_;
+    };
+    // The output's next hold of the lock, once no call of the game's waits for it.
+    void waitForCallers(std::unique_lock<std::mutex>& lock) {
+        changed.wait(lock, [this] { return callersWaiting.load() == 0; });
+    }
+
     // The output's, on its own thread: the lock is held for one chunk at a time.
     void render(int frames, float* left, float* right) override {
         for (int done = 0; done < frames; done += renderChunk) {
-            std::lock_guard lock(mutex);
+            std::unique_lock lock(mutex);
+            waitForCallers(lock);
             renderLocked(std::min(renderChunk, frames - done), left + done, right + done);
         }
     }
@@ -212,8 +241,8 @@ struct FluidEngine::Sound final : SoundSource {
         droppedSeconds += seconds;
     }
     void resume() override {
-        std::lock_guard lock(mutex);
-        resumeLocked();
+        std::unique_lock lock(mutex);
+        resumeLocked(lock);
     }
     void say(const std::string& line) override {
         std::lock_guard lock(mutex);
@@ -225,7 +254,7 @@ struct FluidEngine::Sound final : SoundSource {
         if (std::string why; !synth->play(*tune, instruments, why))
             return tell("music: FluidSynth cannot play " + name + " (" + why + ")");
         playingTune = tune;
-        tuneStarted = std::chrono::steady_clock::now();
+        tuneStarted = options.clock();
         renderedFrames = 0;
         droppedSeconds = 0;
         cut();
@@ -252,6 +281,8 @@ struct FluidEngine::Sound final : SoundSource {
         std::memset(right, 0, bytes);
         if (!synth) return;
         synth->render(frames, left, right);
+        work.frames += static_cast<std::uint64_t>(frames);
+        work.mostFramesAtOnce = std::max(work.mostFramesAtOnce, frames);
         if (synth->playing()) renderedFrames += static_cast<std::uint64_t>(frames);
         // Muted here, not by the synthesizer's gain: at gain 0 FluidSynth ends held notes as inaudible, and
         // they would stay lost when the sound comes back. The stream into PulseAudio is corked besides and
@@ -261,27 +292,40 @@ struct FluidEngine::Sound final : SoundSource {
             std::memset(right, 0, bytes);
         }
     }
-    void renderUnheardLocked(std::uint64_t frames) {
+    // Rendered and dropped, a chunk at a time with the lock let go between them for the game's calls; a
+    // change of tune or a stop meanwhile ends it.
+    void renderUnheard(std::unique_lock<std::mutex>& lock, std::uint64_t frames) {
         float left[renderChunk], right[renderChunk];
-        for (std::uint64_t done = 0; done < frames; done += renderChunk)
+        const std::uint64_t cuts = cutCount.load();
+        for (std::uint64_t done = 0; done < frames && synth && cutCount.load() == cuts; done += renderChunk) {
             renderLocked(static_cast<int>(std::min<std::uint64_t>(renderChunk, frames - done)), left, right);
+            lock.unlock();
+            lock.lock();
+            waitForCallers(lock);
+        }
     }
 
     // Nothing was rendered while muted or without a server, so the player stood still: it goes where the
     // clock says. A few seconds behind, it is rendered there unheard so that held notes sound on; further
     // behind it seeks, and notes sound from their next start. A tune whose time is over ended meanwhile.
-    void resumeLocked() {
+    void resumeLocked(std::unique_lock<std::mutex>& lock) {
         if (!synth || !synth->playing() || !playingTune) return;
-        const double clock =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - tuneStarted).count();
+        const double clock = std::chrono::duration<double>(options.clock() - tuneStarted).count();
         const double behind = clock - (static_cast<double>(renderedFrames) / sampleRate - droppedSeconds);
         droppedSeconds = 0;
         if (behind <= 0) return;
         if (behind <= catchUpSeconds)
-            return renderUnheardLocked(static_cast<std::uint64_t>(behind * sampleRate));
+            return renderUnheard(lock, static_cast<std::uint64_t>(behind * sampleRate));
         // The player reads its file on its first rendering; until then it knows no length to seek in.
-        if (!synth->tuneRead()) renderUnheardLocked(64);
-        const std::int64_t tick = tickAt(*playingTune, clock);
+        const std::uint64_t cuts = cutCount.load();
+        if (!synth->tuneRead()) renderUnheard(lock, fluidBlock);
+        // A long tune takes a while to read through: the lock is let go meanwhile.
+        const TuneBytes tune = playingTune;
+        lock.unlock();
+        const std::int64_t tick = tickAt(*tune, clock);
+        lock.lock();
+        waitForCallers(lock);
+        if (!synth || cutCount.load() != cuts) return; // ended, or another tune meanwhile
         if (tick < 0) return;
         if (tick > INT_MAX || !synth->seek(static_cast<int>(tick))) return stopLocked();
         renderedFrames = static_cast<std::uint64_t>(clock * sampleRate);
@@ -319,7 +363,8 @@ FluidEngine::FluidEngine(FluidEngineOptions options, ToldOnce& tell)
 
 FluidEngine::~FluidEngine() {
     if (!thread_.joinable()) return;
-    std::unique_lock lock(sound_->mutex);
+    Sound::CallerLock hold(*sound_);
+    auto& lock = hold.held();
     sound_->ending = true;
     sound_->changed.notify_all();
     const bool ended = sound_->changed.wait_for(lock, endWait, [this] { return sound_->ended; });
@@ -342,13 +387,13 @@ bool FluidEngine::silent() const {
 }
 
 void FluidEngine::play(std::string name) {
-    std::lock_guard lock(sound_->mutex);
+    Sound::CallerLock hold(*sound_);
     start();
     sound_->askLocked(std::move(name));
 }
 
 void FluidEngine::stop() {
-    std::lock_guard lock(sound_->mutex);
+    Sound::CallerLock hold(*sound_);
     if (sound_->state != Sound::State::idle) sound_->askLocked(std::nullopt);
 }
 
@@ -379,6 +424,15 @@ std::vector<float> FluidEngine::render(double seconds) {
         stereo[2 * i + 1] = right[i];
     }
     return stereo;
+}
+
+SoundSource& FluidEngine::source() {
+    return *sound_;
+}
+
+FluidEngine::Work FluidEngine::work() const {
+    std::lock_guard lock(sound_->mutex);
+    return sound_->work;
 }
 
 } // namespace pantrino

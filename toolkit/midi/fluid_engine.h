@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -22,7 +25,12 @@ struct FluidEngineOptions {
     // The module that holds FluidSynth and the stream into PulseAudio: the first place that has one.
     std::vector<std::filesystem::path> soundModules = soundModulePlaces();
     bool offline = false; // no output: the sound is had through render(), for tests and benchmarks
+    // What the tunes go on by while nothing renders (muted, or with no sound server): a test's own clock
+    // lets minutes of mute pass at once.
+    std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
 };
+
+class SoundSource;
 
 // The run's one synthesizer and output, made on a sound thread of its own that the first tune starts: it
 // opens the sound module and the SoundFont, then serves each tune asked for, reading its file and loading the
@@ -47,6 +55,15 @@ class FluidEngine final : public MidiEngine {
     // Offline only: waits for the tune asked for, then renders the next seconds as interleaved stereo at
     // 44.1 kHz; empty when silent.
     std::vector<float> render(double seconds);
+    // Offline only: what the stream into PulseAudio tells the engine besides, for an output of a test's own.
+    SoundSource& source();
+
+    // What the synthesizer has rendered, heard or not, and the most frames of it in one hold of the lock.
+    struct Work {
+        std::uint64_t frames = 0;
+        int mostFramesAtOnce = 0;
+    };
+    Work work() const;
 
     struct Sound; // what the sound thread shares, kept alive when it outlasts the engine
 

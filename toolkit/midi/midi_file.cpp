@@ -12,10 +12,14 @@ namespace pantrino {
 namespace {
 
 // What a tune may ask of FluidSynth's player. Its player holds 128 tracks; every event becomes a record of
-// its own in memory, and all the events due in one chunk the engine renders play while the engine's lock is
-// held, so a tune past these bounds is refused rather than played.
-constexpr std::size_t mostTracks = 128, mostChunks = 256, mostEvents = std::size_t{1} << 18,
-                      mostEventsAtOnce = 1024;
+// its own in memory, and all the events due at one moment play in one hold of the engine's lock, so a tune
+// past these bounds is refused rather than played.
+constexpr std::size_t mostTracks = 128, mostChunks = 256, mostEvents = std::size_t{1} << 18;
+// What the events of any 23 ms may cost, as many as 1024 notes (3 ms of FluidSynth's time here): a system
+// exclusive message counts as 16 events, since one may reset all 16 channels (a GM System On takes 25 µs,
+// a note 3 µs).
+constexpr int mostEventsAtOnce = 1024, systemMessageCost = 16;
+constexpr double busiestSpan = 1024.0 / sampleRate;
 
 constexpr const char* notMidi = "not a Standard MIDI File";
 constexpr const char* unreadable = "an event FluidSynth cannot read";
@@ -101,11 +105,13 @@ void readChunks(const std::vector<std::uint8_t>& tune, MidiFile& file) {
     }
 }
 
-// A moment of a tune: a tick, the seconds it plays at, and the tempo from then on in microseconds a beat.
+// A moment of a tune: a tick, the seconds it plays at, the tempo from then on in microseconds a beat, and
+// what its event costs the player, in events.
 struct Moment {
     std::int64_t tick;
     double seconds;
     std::uint32_t tempo;
+    int cost;
 };
 
 // The tune's tempo map: its start at 120 beats a minute, then each event's moment in the order the events
@@ -113,12 +119,13 @@ struct Moment {
 std::vector<Moment> timeline(const MidiFile& file) {
     std::vector<TrackEvent> events = file.events;
     std::ranges::stable_sort(events, {}, &TrackEvent::tick);
-    std::vector<Moment> moments{{0, 0, 500000}};
+    std::vector<Moment> moments{{0, 0, 500000, 0}};
     for (const auto& event : events) {
         const Moment last = moments.back();
         const double seconds =
             last.seconds + static_cast<double>(event.tick - last.tick) * last.tempo / 1e6 / file.division;
-        moments.push_back({event.tick, seconds, event.type == 0x51 ? bigEndian(event.data, 3) : last.tempo});
+        moments.push_back({event.tick, seconds, event.type == 0x51 ? bigEndian(event.data, 3) : last.tempo,
+                           event.status == 0xF0 ? systemMessageCost : 1});
     }
     return moments;
 }
@@ -138,12 +145,15 @@ MidiFile readMidiFile(const std::vector<std::uint8_t>& tune) {
 std::string whyNotPlayable(const std::vector<std::uint8_t>& tune) {
     const MidiFile file = readMidiFile(tune);
     if (!file.why.empty()) return file.why;
-    // All the events due in one rendered chunk play at once; the first moment is the start, not an event.
+    // What the events from each one on, within the busiest span, cost together (the start costs nothing).
     const std::vector<Moment> moments = timeline(file);
-    for (std::size_t i = 1; i + mostEventsAtOnce < moments.size(); ++i)
-        if (moments[i + mostEventsAtOnce].seconds - moments[i].seconds <
-            double{renderChunkFrames} / sampleRate)
+    int cost = 0;
+    for (std::size_t first = 0, end = 0; first < moments.size(); cost -= moments[first++].cost) {
+        for (; end < moments.size() && moments[end].seconds - moments[first].seconds < busiestSpan; ++end)
+            cost += moments[end].cost;
+        if (cost > mostEventsAtOnce)
             return "more than " + std::to_string(mostEventsAtOnce) + " events at once";
+    }
     return {};
 }
 

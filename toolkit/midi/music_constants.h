@@ -6,8 +6,9 @@ namespace pantrino {
 
 // Frames a second, of the synthesizer, the stream into the sound server and every rendering.
 inline constexpr int sampleRate = 44100;
-// One chunk the engine renders with its lock held: 1024 frames, 23 ms.
-inline constexpr int renderChunkFrames = 1024;
+// One chunk the engine renders with its lock held: 256 frames, 5.8 ms, so that the game's calls wait at
+// most that long whatever the tune (the tunes' check bounds what the player is asked in any 23 ms).
+inline constexpr int renderChunkFrames = 256;
 // Channel 10 plays the drum kits of bank 128.
 inline constexpr int drumChannel = 9;
 inline constexpr int drumBank = 128;
