@@ -1,6 +1,8 @@
 #include "title_window.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
+#include <QPushButton>
 
 #include "keyboard.h"
 #include "toolkit/twips.h"
@@ -20,6 +22,13 @@ TitleWindow::TitleWindow(ShopState& state, World& world, GameServices& services,
     registry.add(Control::titleWindow, this);
     for (auto [c, widget] : controls_.byControl())
         registry.add(c, widget);
+    // The difficulty chosen last stays pressed, to the eye and to a screen reader, until another is chosen.
+    auto* difficulty = new QButtonGroup(this);
+    for (Control c : {Control::standardButton, Control::easyButton, Control::hardButton})
+        if (auto* button = qobject_cast<QPushButton*>(controls_.find(c))) {
+            button->setCheckable(true);
+            difficulty->addButton(button);
+        }
     services.random.seed();
     // M is the shop's: it watches every window and box of the game.
     makeKeyboardReady(*this, {}, {});

@@ -212,6 +212,19 @@ class Inside:
         labels = sorted(label.name for label in self.by_role(title, "label"))
         check(labels == sorted(["Pantrino", "難易度"]), f"the title's two texts: {labels}")
 
+        log("簡単, chosen by the reader's press action, is read as the one checked")
+        self.press(self.named(title, "簡単", "push button"))
+        words = "難易度を変更しました、ちなみに始めからでないと無効です"
+        box = wait(lambda: self.box_saying(words), "the difficulty's box", timeout=30)
+        self.press(self.by_role(box, "push button")[0])
+        wait(lambda: self.box_saying(words) is None, "the box to close", timeout=30)
+
+        def checked():
+            return [n for n in ("初期", "簡単", "難しい")
+                    if self.named(title, n).getState().contains(self.pyatspi.STATE_CHECKED)]
+        wait(lambda: checked() == ["簡単"], "簡単 to be read as checked", timeout=30)
+        check(checked() == ["簡単"], f"of the difficulties only 簡単 is checked: {checked()}")
+
         log("a new game, started by the reader's press action")
         self.press(self.named(title, "始めから", "push button"))
         shop = wait(lambda: self.frame("Pantrino"), "the shop window shown")

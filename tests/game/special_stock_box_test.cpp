@@ -26,9 +26,8 @@ TEST_F(SpecialStockBox, TypedFlavourKeepsTheFilledInAji) {
         game->parts().registry().find(Control::specialStockButton)->show();
         Reply reply = c.reply;
         reply.keepsFilled = true;
-        const auto boxes = game->pressOnShop("toks", [reply](const Box& box) {
-            return box.kind == Box::Kind::input ? reply : Reply::ok();
-        });
+        const auto boxes = game->pressOnShop(
+            "toks", [reply](const Box& box) { return box.kind == Box::Kind::input ? reply : Reply::ok(); });
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_EQ(boxes[0].filled, "味");
         EXPECT_EQ(boxes[1].text, c.message);
