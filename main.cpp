@@ -7,8 +7,8 @@
 #include "savefile/save_file_path.h"
 #include "toolkit/font_warmup.h"
 #include "toolkit/graphical_desktop.h"
-#include "toolkit/japanese.h"
 #include "toolkit/japanese_font_check.h"
+#include "toolkit/language.h"
 #include "toolkit/midi/fluid_engine.h"
 #include "toolkit/random_source.h"
 #include "toolkit/settings.h"
@@ -34,14 +34,19 @@ int main(int argc, char* argv[]) {
     identifyGame();
     // Only the game's own end closes it: the shop stays hidden while the title is up.
     QApplication::setQuitOnLastWindowClosed(false);
-    useJapanese(app);
 
-    // The tunes lie in the current folder, or beside the installed or built program.
+    // The tunes and translations lie beside the installed or built program (the tunes in the current folder
+    // too).
     const QDir exe(QCoreApplication::applicationDirPath());
+    const QString data = exe.filePath(QStringLiteral(PANTRINO_DATA_RELATIVE));
+    const QString built = exe.filePath(QStringLiteral("share/pantrino"));
+    const auto language =
+        useDesktopLanguage({data + QStringLiteral("/translations"), built + QStringLiteral("/translations")});
+    if (!language->complete())
+        std::cerr
+            << "pantrino: no English translation found beside the program, so the game speaks Japanese\n";
     ToldOnce tell([](std::string_view line) { std::cerr << line << '\n'; });
-    FluidEngine engine({.tuneFolders = {exe.filePath(QStringLiteral(PANTRINO_DATA_RELATIVE)).toStdString(),
-                                        exe.filePath(QStringLiteral("share/pantrino")).toStdString()}},
-                       tell);
+    FluidEngine engine({.tuneFolders = {data.toStdString(), built.toStdString()}}, tell);
     MidiDevice commands(engine);
     Settings settings(settingsFilePath(), tell);
     // The music stays off if the player left it off.

@@ -6,6 +6,7 @@
 
 #include "save_line.h"
 #include "saved_fields.h"
+#include "shop/translatable.h"
 
 namespace pantrino {
 namespace {
@@ -45,11 +46,11 @@ bool continueGame(ShopState& state, World& world, const std::filesystem::path& f
     world.hide(Control::musicWindow);
     const Reading save = readSave(file);
     if (save.found == Found::missing) {
-        world.message("保存データがありません");
+        world.message(QT_TRANSLATE_NOOP("Rules", "保存データがありません"));
         return false;
     }
     if (save.found == Found::broken) {
-        world.message("保存データが壊れています");
+        world.message(QT_TRANSLATE_NOOP("Rules", "保存データが壊れています"));
         return false;
     }
     for (std::size_t i = 0; i < savedFields.size(); ++i)

@@ -2,12 +2,15 @@
 
 #include "save_line.h"
 #include "saved_fields.h"
+#include "shop/translatable.h"
 #include "toolkit/files/replace_file.h"
 
 namespace pantrino {
 
 bool saveGame(const ShopState& state, World& world, const std::filesystem::path& file) {
-    return world.askYesNo("保存しますか(保存ファイル名ｋｕｒ)", "保存") && writeSave(state, world, file);
+    return world.askYesNo(QT_TRANSLATE_NOOP("Rules", "保存しますか(保存ファイル名ｋｕｒ)"),
+                          QT_TRANSLATE_NOOP("Rules", "保存")) &&
+           writeSave(state, world, file);
 }
 
 bool writeSave(const ShopState& state, World& world, const std::filesystem::path& file) {
@@ -15,7 +18,7 @@ bool writeSave(const ShopState& state, World& world, const std::filesystem::path
     for (std::size_t i = 0; i < savedFields.size(); ++i)
         items[i] = state.text(savedFields[i]);
     if (replaceFile(file, saveLine(items))) return true;
-    world.message("保存できませんでした");
+    world.message(QT_TRANSLATE_NOOP("Rules", "保存できませんでした"));
     return false;
 }
 

@@ -3,11 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "translatable.h"
+
 namespace pantrino::customer_lines {
 
 // The stock voice, heard while fewer than 10 goods are left.
-inline constexpr std::string_view stockLow = "とりあえず商品をもっとちゃんと仕入れようよ";
-inline constexpr std::string_view nothingToBuy = "何も買う物がなくてどうする";
+inline constexpr std::string_view stockLow =
+    QT_TRANSLATE_NOOP("Rules", "とりあえず商品をもっとちゃんと仕入れようよ");
+inline constexpr std::string_view nothingToBuy = QT_TRANSLATE_NOOP("Rules", "何も買う物がなくてどうする");
 
 struct CleanlinessRemark {
     std::string_view text;
@@ -16,39 +19,43 @@ struct CleanlinessRemark {
 
 // Indexed by the second draw, j.
 inline constexpr std::array<CleanlinessRemark, 4> cleanliness{{
-    {"食品を扱っているんだからもっときれいにした方がいいよ", false},
-    {"なんか、清潔感がないから買わないにしよ・・・", true},
-    {"汚れが結構目立つんですけど・・・・", true},
-    {"冒険者としての直感でここの食品は危険だ", false},
+    {QT_TRANSLATE_NOOP("Rules", "食品を扱っているんだからもっときれいにした方がいいよ"), false},
+    {QT_TRANSLATE_NOOP("Rules", "なんか、清潔感がないから買わないにしよ・・・"), true},
+    {QT_TRANSLATE_NOOP("Rules", "汚れが結構目立つんですけど・・・・"), true},
+    {QT_TRANSLATE_NOOP("Rules", "冒険者としての直感でここの食品は危険だ"), false},
 }};
 
 // Indexed by j.
 inline constexpr std::array<std::string_view, 4> signboard{
-    "ここの店目立たない気がする",
-    "もっと目立つ看板にしろ、わかりずらいぞ",
-    "看板をもっと濃くしてほしいな",
-    "そうだねーーー、店の内装は結構いい感じなんだよ、茶色を基調にしていて、まあ、茶色が好きだってわけじゃない"
-    "けど、そう"
-    "だね、やっぱり看板だよ、大きいんだけどね、ほら、色だよ、ペンキとかでさもっとこく塗ったほうがいいいと個人"
-    "的には思う"
-    "んだよね、目立たないとせっかく良い品揃えや清潔さでもお客さんが気がつかなくて入ってもらえないかもしれない"
-    "よ。どっち"
-    "かって言うと常連さんより旅人、冒険者が多く来てるみたいだし・・・・・・・",
+    QT_TRANSLATE_NOOP("Rules", "ここの店目立たない気がする"),
+    QT_TRANSLATE_NOOP("Rules", "もっと目立つ看板にしろ、わかりずらいぞ"),
+    QT_TRANSLATE_NOOP("Rules", "看板をもっと濃くしてほしいな"),
+    QT_TRANSLATE_NOOP("Rules", "そうだねーーー、店の内装は結構いい感じなんだよ、茶色を基調にしていて、まあ、"
+                               "茶色が好きだってわけじゃない"
+                               "けど、そう"
+                               "だね、やっぱり看板だよ、大きいんだけどね、ほら、色だよ、ペンキとかでさもっと"
+                               "こく塗ったほうがいいいと個人"
+                               "的には思う"
+                               "んだよね、目立たないとせっかく良い品揃えや清潔さでもお客さんが気がつかなくて"
+                               "入ってもらえないかもしれない"
+                               "よ。どっち"
+                               "かって言うと常連さんより旅人、冒険者が多く来てるみたいだし・・・・・・・"),
 };
 
 // The only praise a customer gives: for the signboard, when its paint level is above 90 and the customer
 // has no complaint about it. Cleanliness and spirits are never praised.
-inline constexpr std::string_view signboardPraise =
+inline constexpr std::string_view signboardPraise = QT_TRANSLATE_NOOP(
+    "Rules",
     "おお、すごいなー、どこがすごいかっていうと、あれ、ほら、そう、看板、いやーすばらしい色だよほんと、目立っ"
     "ているし、"
-    "わかりやすいよすごく、";
+    "わかりやすいよすごく、");
 
 // Indexed by j.
 inline constexpr std::array<std::string_view, 4> spirit{
-    "悪霊の気配がする、危険だ",
-    "モンスターがいるようで落ち着かない",
-    "悪霊がうろうろしているようだ",
-    "不吉な感じがする、呪われそう・・・",
+    QT_TRANSLATE_NOOP("Rules", "悪霊の気配がする、危険だ"),
+    QT_TRANSLATE_NOOP("Rules", "モンスターがいるようで落ち着かない"),
+    QT_TRANSLATE_NOOP("Rules", "悪霊がうろうろしているようだ"),
+    QT_TRANSLATE_NOOP("Rules", "不吉な感じがする、呪われそう・・・"),
 };
 
 struct HintBand {
@@ -60,11 +67,11 @@ struct HintBand {
 
 // A draw on a bound (20, 40, 60, 80) falls in no band.
 inline constexpr std::array<HintBand, 5> hintBands{{
-    {-1, 20, "コーヒー味のやつが人気らしいぞ", 1},
-    {20, 40, "薬草味のが人気らしいぞ", 2},
-    {40, 60, "人気のさわやか味がほしいな", 3},
-    {60, 80, "唐辛子味が人気なんだって", 4},
-    {80, 100, "チーズ味ないのか、残念だ", 5},
+    {-1, 20, QT_TRANSLATE_NOOP("Rules", "コーヒー味のやつが人気らしいぞ"), 1},
+    {20, 40, QT_TRANSLATE_NOOP("Rules", "薬草味のが人気らしいぞ"), 2},
+    {40, 60, QT_TRANSLATE_NOOP("Rules", "人気のさわやか味がほしいな"), 3},
+    {60, 80, QT_TRANSLATE_NOOP("Rules", "唐辛子味が人気なんだって"), 4},
+    {80, 100, QT_TRANSLATE_NOOP("Rules", "チーズ味ないのか、残念だ"), 5},
 }};
 
 } // namespace pantrino::customer_lines

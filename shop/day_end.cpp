@@ -5,6 +5,7 @@
 
 #include "customer_voices.h"
 #include "heirloom_story.h"
+#include "translatable.h"
 
 namespace pantrino {
 namespace {
@@ -17,9 +18,12 @@ struct NeglectPenalty {
 
 // Tested in this order, each on its own.
 constexpr std::array<NeglectPenalty, 3> neglectPenalties{{
-    {Field::cleanliness, Control::dirtMonster, "店の汚れがモンスター化した！！（－１０００G）"},
-    {Field::signboardPaint, Control::brokenSignboard, "看板がいつの間にか壊れていた・・・。（－１０００G）"},
-    {Field::spiritFree, Control::spiritMonster, "店にいた悪霊がモンスターを連れてきた！！（－１０００G）"},
+    {Field::cleanliness, Control::dirtMonster,
+     QT_TRANSLATE_NOOP("Rules", "店の汚れがモンスター化した！！（－１０００G）")},
+    {Field::signboardPaint, Control::brokenSignboard,
+     QT_TRANSLATE_NOOP("Rules", "看板がいつの間にか壊れていた・・・。（－１０００G）")},
+    {Field::spiritFree, Control::spiritMonster,
+     QT_TRANSLATE_NOOP("Rules", "店にいた悪霊がモンスターを連れてきた！！（－１０００G）")},
 }};
 
 constexpr double dailyCost = 50;
@@ -69,7 +73,7 @@ void sell(ShopState& s, World& w) {
     if (s.valueOf(Field::stock) < 1) {
         s.set(Field::stock, 0);
         s.set(Field::popularity, s.valueOf(Field::popularity) - outOfStockPenalty);
-        w.message("品揃えが悪いことで評判が一気に悪くなった");
+        w.message(QT_TRANSLATE_NOOP("Rules", "品揃えが悪いことで評判が一気に悪くなった"));
     } else {
         s.set(Field::funds, s.valueOf(Field::funds) + s.valueOf(Field::goodsSold) * pricePerPiece);
         s.set(Field::stock, s.valueOf(Field::stock) - s.valueOf(Field::goodsSold));

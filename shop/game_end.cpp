@@ -2,11 +2,14 @@
 
 #include <string_view>
 
+#include "translatable.h"
+
 namespace pantrino {
 namespace {
 
-constexpr std::string_view unsavedQuestion = "まだ保存していない変更があります。保存してから終了しますか？";
-constexpr std::string_view unsavedTitle = "ゲーム終了";
+constexpr std::string_view unsavedQuestion =
+    QT_TRANSLATE_NOOP("Rules", "まだ保存していない変更があります。保存してから終了しますか？");
+constexpr std::string_view unsavedTitle = QT_TRANSLATE_NOOP("Rules", "ゲーム終了");
 
 } // namespace
 

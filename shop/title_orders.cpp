@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "translatable.h"
+
 namespace pantrino {
 namespace {
 
@@ -15,15 +17,18 @@ struct DifficultyChoice {
 constexpr std::array<DifficultyChoice, 3> difficulties{{
     {Difficulty::standard, 0, ""},
     {Difficulty::easy, 100, ""},
-    {Difficulty::hard, -50, "あと、この難易度ではテストしていません"},
+    {Difficulty::hard, -50, QT_TRANSLATE_NOOP("Rules", "あと、この難易度ではテストしていません")},
 }};
 
 constexpr std::array<std::string_view, 5> trickLines{
-    "桁外れにいい鯵味　を仕入れると所持金が一気に増える、",
-    "桁外れに印象に残る鯵味　を仕入れると人気度が一気に増える",
-    "この二つは特殊仕入れで仕入れられ保存できなくなる、使うときは少しずつ増やしていった方がいいと思う",
-    "また、クリアしたあとや、どうしてもできないときにしよう",
-    "今回は今までと内容を結構変えてみたけど、どうだったかな？（意外とまだ裏技しかみてない？）",
+    QT_TRANSLATE_NOOP("Rules", "桁外れにいい鯵味　を仕入れると所持金が一気に増える、"),
+    QT_TRANSLATE_NOOP("Rules", "桁外れに印象に残る鯵味　を仕入れると人気度が一気に増える"),
+    QT_TRANSLATE_NOOP(
+        "Rules",
+        "この二つは特殊仕入れで仕入れられ保存できなくなる、使うときは少しずつ増やしていった方がいいと思う"),
+    QT_TRANSLATE_NOOP("Rules", "また、クリアしたあとや、どうしてもできないときにしよう"),
+    QT_TRANSLATE_NOOP(
+        "Rules", "今回は今までと内容を結構変えてみたけど、どうだったかな？（意外とまだ裏技しかみてない？）"),
 };
 
 } // namespace
@@ -42,7 +47,7 @@ void chooseDifficulty(ShopState& s, World& w, Difficulty difficulty) {
     for (const auto& choice : difficulties) {
         if (choice.difficulty != difficulty) continue;
         s.set(Field::popularity, choice.popularity);
-        w.message("難易度を変更しました、ちなみに始めからでないと無効です");
+        w.message(QT_TRANSLATE_NOOP("Rules", "難易度を変更しました、ちなみに始めからでないと無効です"));
         if (!choice.extra.empty()) w.message(choice.extra);
     }
 }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "translatable.h"
+
 namespace pantrino {
 namespace {
 
@@ -29,8 +31,8 @@ constexpr std::array clearedPictures{Control::brokenSignboard, Control::freshSig
 
 const UpkeepOrder& paintOrder() {
     static const UpkeepOrder o{Field::signboardPaint,
-                               "これ以上濃くならない",
-                               "ペンキを買う資金がありません（５００G）",
+                               QT_TRANSLATE_NOOP("Rules", "これ以上濃くならない"),
+                               QT_TRANSLATE_NOOP("Rules", "ペンキを買う資金がありません（５００G）"),
                                {{Control::freshSignboard, true},
                                 {Control::exorcismPicture, false},
                                 {Control::cleaningPicture, false}},
@@ -40,8 +42,8 @@ const UpkeepOrder& paintOrder() {
 
 const UpkeepOrder& cleanOrder() {
     static const UpkeepOrder o{Field::cleanliness,
-                               "汚れが見あたらない",
-                               "十分な資金がありません（５００G）",
+                               QT_TRANSLATE_NOOP("Rules", "汚れが見あたらない"),
+                               QT_TRANSLATE_NOOP("Rules", "十分な資金がありません（５００G）"),
                                {{Control::cleaningPicture, true}},
                                {{Control::freshSignboard, false}, {Control::exorcismPicture, false}}};
     return o;
@@ -49,8 +51,8 @@ const UpkeepOrder& cleanOrder() {
 
 const UpkeepOrder& exorciseOrder() {
     static const UpkeepOrder o{Field::spiritFree,
-                               "悪霊の気配が全くしない",
-                               "十分な資金がありません（５００G）",
+                               QT_TRANSLATE_NOOP("Rules", "悪霊の気配が全くしない"),
+                               QT_TRANSLATE_NOOP("Rules", "十分な資金がありません（５００G）"),
                                {{Control::freshSignboard, false},
                                 {Control::exorcismPicture, true},
                                 {Control::cleaningPicture, false}},

@@ -10,13 +10,10 @@
 #include <QPushButton>
 
 #include "fonts.h"
+#include "shown_text.h"
 
 namespace pantrino {
 namespace {
-
-QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Keeps an input box's filled-in answer as the player's start, not as a choice to type over: it shows
 // unselected, the cursor before it, so that a typed flavour keeps the 味 after it.
@@ -54,7 +51,8 @@ void QtDialogs::shareButtonIcons(QDialogButtonBox& buttons) {
 }
 
 void QtDialogs::message(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pantrino"), q(text), QMessageBox::Ok, parent_());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pantrino"), shownText(text), QMessageBox::Ok,
+                    parent_());
     box.setFont(gameFont(9));
     box.setAccessibleName(QStringLiteral("Pantrino"));
     if (auto* buttons = box.findChild<QDialogButtonBox*>()) shareButtonIcons(*buttons);
@@ -62,7 +60,8 @@ void QtDialogs::message(std::string_view text) {
 }
 
 bool QtDialogs::askYesNo(std::string_view text, std::string_view title) {
-    QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::Yes | QMessageBox::No, parent_());
+    QMessageBox box(QMessageBox::Question, shownText(title), shownText(text),
+                    QMessageBox::Yes | QMessageBox::No, parent_());
     box.setDefaultButton(QMessageBox::Yes);
     box.setFont(gameFont(9));
     if (auto* buttons = box.findChild<QDialogButtonBox*>()) shareButtonIcons(*buttons);
@@ -89,15 +88,15 @@ EndAnswer QtDialogs::askBeforeEnd(std::string_view text, std::string_view title)
 std::string QtDialogs::input(std::string_view prompt, std::string_view title,
                              std::string_view defaultAnswer) {
     QInputDialog box(parent_());
-    box.setWindowTitle(q(title));
-    box.setLabelText(q(prompt));
-    box.setTextValue(q(defaultAnswer));
+    box.setWindowTitle(shownText(title));
+    box.setLabelText(shownText(prompt));
+    box.setTextValue(shownText(defaultAnswer));
     box.setInputMode(QInputDialog::TextInput);
     box.setFont(gameFont(9));
     if (auto* buttons = box.findChild<QDialogButtonBox*>()) shareButtonIcons(*buttons);
     if (auto* field = box.findChild<QLineEdit*>()) field->installEventFilter(new CursorBeforeAnswer(*field));
     if (box.exec() != QDialog::Accepted) return {};
-    return box.textValue().toStdString();
+    return answerForRules(prompt, box.textValue());
 }
 
 } // namespace pantrino

@@ -4,14 +4,17 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include <string>
+
 #include "help_texts.h"
 #include "toolkit/fonts.h"
 
 namespace pantrino {
 namespace {
 
+// A text of the help menu in the player's language.
 QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return QCoreApplication::translate("Help", std::string(s).c_str());
 }
 
 constexpr char menuName[] = "gameMenu";

@@ -3,9 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include <QtGlobal>
+
 namespace pantrino {
 
-// A box of the help menu: its title, and its text as lines (an empty line between paragraphs).
+// A box of the help menu: its title, and its text as lines (an empty line between paragraphs), each marked in
+// the context "Help" and translated where it is shown.
 struct HelpBox {
     std::string_view title;
     std::string_view text;
@@ -18,18 +21,20 @@ const HelpBox& howToPlay();
 struct MenuCaptions {
     std::string_view howToPlay, music, about;
 };
-inline constexpr MenuCaptions menuCaptions{"遊び方", "音楽", "バージョン情報"};
+inline constexpr MenuCaptions menuCaptions{QT_TRANSLATE_NOOP("Help", "遊び方"),
+                                           QT_TRANSLATE_NOOP("Help", "音楽"),
+                                           QT_TRANSLATE_NOOP("Help", "バージョン情報")};
 
 // バージョン情報: its title and the lines about the game; %1 is the version, %2 where the save lives.
 inline constexpr HelpBox aboutBox{
-    "バージョン情報",
-    "Pantrino %1\n"
-    "交易路の食料品店を営むゲーム\n"
-    "\n"
-    "ライセンス：MIT License\n"
-    "Copyright (c) 2026 The Pantrino developers\n"
-    "\n"
-    "保存ファイル：%2",
+    QT_TRANSLATE_NOOP("Help", "バージョン情報"),
+    QT_TRANSLATE_NOOP("Help", "Pantrino %1\n"
+                              "交易路の食料品店を営むゲーム\n"
+                              "\n"
+                              "ライセンス：MIT License\n"
+                              "Copyright (c) 2026 The Pantrino developers\n"
+                              "\n"
+                              "保存ファイル：%2"),
 };
 
 } // namespace pantrino

@@ -18,8 +18,14 @@ QString q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// A caption or spoken name of the layout tables (marked in the context "Layout") in the player's language.
+QString shown(std::string_view s) {
+    return QCoreApplication::translate("Layout", std::string(s).c_str());
+}
+
 template <typename Label> Label* makeLabel(QWidget& window, const ControlRow& row) {
-    auto* label = new Label(q(row.content), &window);
+    // A field's label shows its value; any other label's text is a caption.
+    auto* label = new Label(row.key.field ? q(row.content) : shown(row.content), &window);
     if (row.look.fontPoints > 0) label->setFont(gameFont(row.look.fontPoints));
     QPalette palette = label->palette();
     if (row.look.text.isValid()) palette.setColor(QPalette::WindowText, row.look.text);
@@ -66,7 +72,7 @@ void WindowControls::click(Control c, const Click& click) const {
 
 WindowControls buildLayout(QWidget& window, const WindowLayout& layout,
                            std::function<void(Control)> onClick) {
-    window.setWindowTitle(q(layout.caption));
+    window.setWindowTitle(shown(layout.caption));
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, layout.background);
     window.setPalette(palette);
@@ -80,7 +86,7 @@ WindowControls buildLayout(QWidget& window, const WindowLayout& layout,
         const std::optional<Control> control = row.key.control;
         switch (row.kind) {
         case Kind::button: {
-            auto* button = new QPushButton(q(row.content), &window);
+            auto* button = new QPushButton(shown(row.content), &window);
             if (control)
                 QObject::connect(button, &QPushButton::clicked, [onClick, c = *control] { onClick(c); });
             byTab.emplace_back(row.tab, button);
@@ -97,14 +103,14 @@ WindowControls buildLayout(QWidget& window, const WindowLayout& layout,
         case Kind::liveLabel: {
             auto* label = makeLabel<LiveLabel>(window, row);
             // Named once: its writes leave the name alone, where a screen reader would hear each new text.
-            label->setAccessibleName(q(row.spoken));
+            label->setAccessibleName(shown(row.spoken));
             if (row.key.field) controls.liveLabels_.emplace(*row.key.field, label);
             widget = label;
             stack.push_back(widget);
             break;
         }
         case Kind::picture: {
-            auto* picture = new Picture(q(row.content), q(row.spoken), &window);
+            auto* picture = new Picture(q(row.content), shown(row.spoken), &window);
             if (control) picture->onClick = [onClick, c = *control] { onClick(c); };
             widget = picture;
             stack.push_back(widget);

@@ -17,6 +17,11 @@ for tune in "$source"/assets/music/*.mid; do
     cmp -s "$tune" "$(dirname "$program")/$relative/$(basename "$tune")" ||
         fail "$(basename "$tune") is not where the program looks, $bindir/$relative"
 done
+for ts in "$source"/translations/*.ts; do
+    qm=$(basename "$ts" .ts).qm
+    [[ -s "$(dirname "$program")/$relative/translations/$qm" ]] ||
+        fail "$qm is not where the program looks, $bindir/$relative/translations"
+done
 desktop-file-validate "$prefix"/share/applications/io.github.pantrino.Pantrino.desktop || fail "desktop entry"
 appstreamcli validate --no-net --explain "$prefix"/share/metainfo/io.github.pantrino.Pantrino.metainfo.xml >/dev/null ||
     fail "AppStream metadata: appstreamcli validate --no-net data/io.github.pantrino.Pantrino.metainfo.xml"
