@@ -69,7 +69,8 @@ bool QtDialogs::askYesNo(std::string_view text, std::string_view title) {
 }
 
 EndAnswer QtDialogs::askBeforeEnd(std::string_view text, std::string_view title) {
-    QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::NoButton, parent_());
+    QMessageBox box(QMessageBox::Question, shownText(title), shownText(text), QMessageBox::NoButton,
+                    parent_());
     QPushButton* save =
         box.addButton(QCoreApplication::translate("QtDialogs", "保存して終了"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QCoreApplication::translate("QtDialogs", "保存せずに終了"),

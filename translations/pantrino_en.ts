@@ -206,6 +206,21 @@ Save file: %2</translation>
     </message>
 </context>
 <context>
+    <name>QtDialogs</name>
+    <message>
+        <source>保存して終了</source>
+        <translation>Save and Quit</translation>
+    </message>
+    <message>
+        <source>保存せずに終了</source>
+        <translation>Quit without Saving</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message>
         <source>保存データがありません</source>
@@ -322,10 +337,6 @@ Save file: %2</translation>
     <message>
         <source>品揃えが悪いことで評判が一気に悪くなった</source>
         <translation>Empty shelves! The shop&apos;s name took a nosedive.</translation>
-    </message>
-    <message>
-        <source>まだ保存していない変更があります。保存せずに終了しますか？</source>
-        <translation>There are changes you have not saved. Quit without saving?</translation>
     </message>
     <message>
         <source>ゲーム終了</source>
@@ -494,6 +505,10 @@ Save file: %2</translation>
     <message>
         <source>悪霊の気配が全くしない</source>
         <translation>There&apos;s not a trace of evil spirits.</translation>
+    </message>
+    <message>
+        <source>まだ保存していない変更があります。保存してから終了しますか？</source>
+        <translation>You have changes you haven&apos;t saved. Save before you quit?</translation>
     </message>
 </context>
 <context>

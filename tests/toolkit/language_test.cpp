@@ -9,7 +9,8 @@
 namespace pantrino {
 namespace {
 
-const std::vector<QString> builtTranslations{QStringLiteral(PANTRINO_BINARY_DIR "/share/pantrino/translations")};
+const std::vector<QString> builtTranslations{
+    QStringLiteral(PANTRINO_BINARY_DIR "/share/pantrino/translations")};
 
 // The messages' locale and the desktop's languages, as Qt reads them from LANGUAGE, LC_ALL, LC_MESSAGES and
 // LANG, and the game's language.
@@ -23,7 +24,7 @@ TEST(Language, IsEnglishOnlyWhereTheDesktopPutsEnglishBeforeJapanese) {
         {"en_US.UTF-8", {"en-US", "en-Latn-US", "en"}, Language::english},
         {"en_GB.UTF-8", {"en-GB", "en-Latn-GB"}, Language::english},
         {"fr_FR.UTF-8", {"fr", "fr-Latn-FR", "fr-FR", "en", "en-US"}, Language::english}, // LANGUAGE=fr:en
-        {"ja_JP.UTF-8", {"en", "en-Latn-US", "en-US"}, Language::english}, // LANGUAGE=en
+        {"ja_JP.UTF-8", {"en", "en-Latn-US", "en-US"}, Language::english},                // LANGUAGE=en
         {"ja_JP.UTF-8", {"ja-JP", "ja-Jpan-JP", "ja"}, Language::japanese},
         {"en_US.UTF-8", {"ja", "ja-JP", "en", "en-US"}, Language::japanese}, // LANGUAGE=ja:en
         {"de_DE.UTF-8", {"de-DE", "de-Latn-DE", "de"}, Language::japanese},
@@ -31,8 +32,10 @@ TEST(Language, IsEnglishOnlyWhereTheDesktopPutsEnglishBeforeJapanese) {
         {"en_US.UTF-8", {"enx"}, Language::japanese}, // not English, though it begins as English does
         {"C.UTF-8", {"C"}, Language::japanese},
         {"POSIX", {"C"}, Language::japanese},
-        {"", {"C"}, Language::japanese},                 // no locale at all
-        {"C.UTF-8", {"en", "en-US"}, Language::japanese}, // LANGUAGE=en in the C locale, which gettext ignores
+        {"", {"C"}, Language::japanese}, // no locale at all
+        {"C.UTF-8",
+         {"en", "en-US"},
+         Language::japanese}, // LANGUAGE=en in the C locale, which gettext ignores
         {"en_US.UTF-8", {}, Language::japanese},
     };
     for (const auto& c : cases)

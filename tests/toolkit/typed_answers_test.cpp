@@ -13,7 +13,8 @@
 namespace pantrino {
 namespace {
 
-const std::vector<QString> builtTranslations{QStringLiteral(PANTRINO_BINARY_DIR "/share/pantrino/translations")};
+const std::vector<QString> builtTranslations{
+    QStringLiteral(PANTRINO_BINARY_DIR "/share/pantrino/translations")};
 constexpr std::string_view specialPrompt = "何味の商品を仕入れますか？（費用１０００G）";
 
 // What the shop says to a special stocking typed as the player typed it, while this flavour is in demand.
@@ -74,11 +75,8 @@ TEST(TypedAnswers, InJapaneseOnlyTheDesignsAnswersCount) {
     testing::testApp();
     LanguageInUse japanese(Language::japanese, builtTranslations);
     const Typed cases[] = {
-        {"coffee", 1, unsold},
-        {"cheese", 5, unsold},
-        {"Insanely good mackerel", 0, unsold},
-        {"コーヒー味", 1, soldOut},
-        {"チーズ味", 5, soldOut},
+        {"coffee", 1, unsold},      {"cheese", 5, unsold},    {"Insanely good mackerel", 0, unsold},
+        {"コーヒー味", 1, soldOut}, {"チーズ味", 5, soldOut},
     };
     for (const auto& c : cases)
         EXPECT_EQ(specialStockingSays(c.typed, c.inDemand), c.said) << c.typed;
