@@ -85,7 +85,7 @@ void stockUp(ShopState& s, World& w) {
     }
     // Goods come whole: a part of one would leave the funds and the stock between whole numbers.
     if (n != std::floor(n)) {
-        w.message("数は整数で入力してください");
+        w.message(QT_TRANSLATE_NOOP("Rules", "数は整数で入力してください"));
         return;
     }
     const double limit = 500 + s.valueOf(Field::funds) / 5;

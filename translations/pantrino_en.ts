@@ -510,6 +510,10 @@ Save file: %2</translation>
         <source>まだ保存していない変更があります。保存してから終了しますか？</source>
         <translation>You have changes you haven&apos;t saved. Save before you quit?</translation>
     </message>
+    <message>
+        <source>数は整数で入力してください</source>
+        <translation>Please type a whole number.</translation>
+    </message>
 </context>
 <context>
     <name>TypedAnswers</name>
