@@ -46,7 +46,8 @@ double msSince(Clock::time_point start) {
 int main(int argc, char* argv[]) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
     const int heaviest = argc > 2 ? std::atoi(argv[2]) : 1000; // messages a group in the second tune
-    const auto folder = std::filesystem::temp_directory_path() / ("pantrino-gui-wait-" + std::to_string(getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("pantrino-gui-wait-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
     const struct {
@@ -84,8 +85,8 @@ int main(int argc, char* argv[]) {
             afterMute = std::max(afterMute, change());
             std::this_thread::sleep_for(1s);
         }
-        std::printf("%-10s %d rounds: longest change while playing %.1f ms, just after a mute %.1f ms\n", file,
-                    rounds, longest, afterMute);
+        std::printf("%-10s %d rounds: longest change while playing %.1f ms, just after a mute %.1f ms\n",
+                    file, rounds, longest, afterMute);
     }
     std::filesystem::current_path("/");
     std::filesystem::remove_all(folder);

@@ -11,8 +11,8 @@
         <source>交易路の食料品店を一日ずつ営みます。その日の注文を出したら「ターン終了」で一日を終えます。
 
 ■ 注文
-・看板塗装／清掃／悪霊退治（各５００G）：看板の塗装、店の清潔さ、悪霊の少なさを元に戻します。
-・仕入れる：品物を数を決めて買います（一品５G、輸送費５００G）。
+・看板塗装／清掃／悪霊退治（各５００G）：看板の塗装、店の清潔さを元に戻し、悪霊を追い払います。
+・仕入れる：数を決めて品物を買います（一品５G、輸送費５００G）。
 ・保存：今の店を保存します。次から「続きから」で続けられます。
 ・ゲーム終了：ゲームを終えます。保存していない変更があれば確かめます。
 
@@ -29,7 +29,7 @@ F1：遊び方&#x3000;メニューキー／Shift+F10：メニュー（右クリ�
         <translation>You run a provisions shop on a trade road, one day at a time. Give the day&apos;s orders, then press &quot;End Turn&quot; to end the day.
 
 ■ Orders
-- Paint Sign / Clean / Exorcise (500 G each): bring back the signboard&apos;s paint, the shop&apos;s cleanliness and its freedom from evil spirits.
+- Paint Sign / Clean / Exorcise (500 G each): bring back the signboard&apos;s paint and the shop&apos;s cleanliness, and drive out evil spirits.
 - Stock Up: buy as many goods as you choose (5 G a piece, 500 G carriage).
 - Save: save the shop as it is now. Next time, pick up where you left off with &quot;Continue&quot;.
 - Quit Game: end the game. If you have changes you haven&apos;t saved, you are asked first.
@@ -60,14 +60,16 @@ F1: How to Play    Menu key/Shift+F10: menu (a right-click opens it too)</transl
 ライセンス：MIT License
 Copyright (c) 2026 The Pantrino developers
 
-保存ファイル：%2</source>
+保存ファイル：%2（全角文字の名前）
+場所：%3</source>
         <translation>Pantrino %1
 Keep a provisions shop on a trade road
 
 Licence: MIT License
 Copyright (c) 2026 The Pantrino developers
 
-Save file: %2</translation>
+Save file: %2 (a name in full-width letters)
+Where: %3</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,12 @@ QPoint keyboardMenuPlace(QWidget& window) {
 
 } // namespace
 
+QString terminalQuoted(const QString& path) {
+    QString quoted = path;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
 GameMenu::GameMenu(QObject* parent, std::filesystem::path saveFile, bool muted,
                    std::function<void()> toggleMute)
     : QObject(parent), saveFile_(std::move(saveFile)), toggleMute_(std::move(toggleMute)),
@@ -53,7 +59,9 @@ void GameMenu::attach(QWidget& window) {
     connect(about, &QAction::triggered, this, [this, &window] {
         showBox(window, q(aboutBox.title),
                 q(aboutBox.text)
-                    .arg(QStringLiteral(PANTRINO_VERSION), QString::fromStdString(saveFile_.string())));
+                    .arg(QStringLiteral(PANTRINO_VERSION),
+                         QString::fromStdString(saveFile_.filename().string()),
+                         terminalQuoted(QString::fromStdString(saveFile_.string()))));
     });
 
     // Made when first opened: nothing of it is needed to start the game.

@@ -9,6 +9,9 @@
 
 namespace pantrino {
 
+// A path as a terminal's shell takes it: in single quotes, each quote inside written '\''.
+QString terminalQuoted(const QString& path);
+
 // Help where the desktop keeps it, in every window of the game: F1 opens 遊び方; right-click, the Menu key
 // and Shift+F10 open a menu of 遊び方, 音楽 (checked while the music plays) and バージョン情報.
 class GameMenu : public QObject {

@@ -25,7 +25,8 @@ inline constexpr MenuCaptions menuCaptions{QT_TRANSLATE_NOOP("Help", "遊び方"
                                            QT_TRANSLATE_NOOP("Help", "音楽"),
                                            QT_TRANSLATE_NOOP("Help", "バージョン情報")};
 
-// バージョン情報: its title and the lines about the game; %1 is the version, %2 where the save lives.
+// バージョン情報: its title and the lines about the game; %1 is the version, %2 the save's name, %3 where it
+// lives as a terminal takes it.
 inline constexpr HelpBox aboutBox{
     QT_TRANSLATE_NOOP("Help", "バージョン情報"),
     QT_TRANSLATE_NOOP("Help", "Pantrino %1\n"
@@ -34,7 +35,8 @@ inline constexpr HelpBox aboutBox{
                               "ライセンス：MIT License\n"
                               "Copyright (c) 2026 The Pantrino developers\n"
                               "\n"
-                              "保存ファイル：%2"),
+                              "保存ファイル：%2（全角文字の名前）\n"
+                              "場所：%3"),
 };
 
 } // namespace pantrino

@@ -37,7 +37,8 @@ TEST_F(DifficultyChoice, TheLastChoiceStaysPressedAndIsReadAsChecked) {
         EXPECT_EQ(chosen(*game), std::make_pair(Names{caption}, Names{caption}));
     }
     game->pressOnTitle("Command1"); // 続きから, with no save: the title stays
-    EXPECT_EQ(chosen(*game), std::make_pair(Names{"初期"}, Names{"初期"})) << "another button changes nothing";
+    EXPECT_EQ(chosen(*game), std::make_pair(Names{"初期"}, Names{"初期"}))
+        << "another button changes nothing";
 }
 
 } // namespace

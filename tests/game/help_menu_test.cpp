@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "game_test.h"
+#include "windows/game_menu.h"
 
 namespace pantrino::testing {
 namespace {
@@ -82,7 +83,8 @@ TEST_F(HelpMenu, F1OpensHowToPlayInEitherWindow) {
         EXPECT_TRUE(seen[0].starts_with("遊び方|")) << seen[0];
         for (const char* told :
              {"看板塗装", "清掃", "悪霊退治", "仕入れる", "保存", "ゲーム終了", "ターン終了", "家宝",
-              "５００００G", "家宝を買う", "意見箱", "特殊仕入れ", "Tab", "M：", "F1", "Shift+F10"})
+              "５００００G", "家宝を買う", "意見箱", "特殊仕入れ", "Tab", "M：", "F1", "Shift+F10",
+              "数を決めて品物を買います", "悪霊を追い払います"})
             EXPECT_NE(seen[0].find(told), std::string::npos) << "遊び方 tells of " << told;
         EXPECT_EQ(game->quits(), 0);
     }
@@ -178,8 +180,20 @@ TEST_F(HelpMenu, AboutTellsNameVersionLicenceAndTheSave) {
     const auto seen = boxesDuring([&] { about->trigger(); });
     ASSERT_EQ(seen.size(), 1u);
     for (const std::string& told :
-         {std::string("バージョン情報|Pantrino 1.0.0"), std::string("MIT License"), saveFile().string()})
+         {std::string("バージョン情報|Pantrino 1.0.0"), std::string("MIT License"),
+          std::string("保存ファイル：ｋｕｒ.dat（全角文字の名前）"), "場所：'" + saveFile().string() + "'"})
         EXPECT_NE(seen[0].find(told), std::string::npos) << seen[0] << "\ntells " << told;
+}
+
+TEST(TerminalQuoted, APathReadsBackAsItIsInAShell) {
+    const std::pair<const char*, const char*> paths[] = {
+        {"/home/a/.local/share/pantrino/ｋｕｒ.dat", "'/home/a/.local/share/pantrino/ｋｕｒ.dat'"},
+        {"/home/my games/ｋｕｒ.dat", "'/home/my games/ｋｕｒ.dat'"},
+        {"/home/o'neil/ｋｕｒ.dat", "'/home/o'\\''neil/ｋｕｒ.dat'"},
+        {"/tmp/$HOME`x`", "'/tmp/$HOME`x`'"},
+    };
+    for (auto [path, quoted] : paths)
+        EXPECT_EQ(terminalQuoted(QString::fromUtf8(path)).toStdString(), quoted);
 }
 
 } // namespace
