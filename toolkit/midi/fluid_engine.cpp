@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "midi_file.h"
 #include "music_constants.h"
@@ -75,6 +76,9 @@ struct FluidEngine::Sound final : SoundSource {
     // Each play or stop is a request, served in turn on the sound thread.
     std::optional<std::string> pending;
     std::uint64_t asked = 0, served = 0;
+    // When the tune pending was asked for, if that was before anything was opened, while muted: it starts
+    // where the clock has taken it since.
+    std::optional<std::chrono::steady_clock::time_point> askedWhileClosed;
     Synthesizer* synth = nullptr; // while ready
     // The tune playing, when it started and how far it was rendered, less what the output dropped unheard:
     // it goes on by the clock while nothing renders.
@@ -131,6 +135,7 @@ struct FluidEngine::Sound final : SoundSource {
             if (ending) return;
             const std::optional<std::string> name = pending;
             const std::uint64_t request = asked;
+            const auto since = std::exchange(askedWhileClosed, std::nullopt);
             synth->reset(font);
             lock.unlock();
             const TuneBytes tune = name ? tunes.find(*name) : nullptr;
@@ -140,8 +145,13 @@ struct FluidEngine::Sound final : SoundSource {
             lock.lock();
             if (!loaded) return;
             if (asked != request) continue; // another tune was asked for meanwhile, or none
-            served = request;
             if (tune) startLocked(*name, tune, instruments);
+            if (tune && since) {
+                tuneStarted = *since;
+                resumeLocked(lock);
+                if (asked != request) continue;
+            }
+            served = request;
             pending.reset();
             changed.notify_all();
         }
@@ -386,20 +396,34 @@ bool FluidEngine::silent() const {
     return sound_->silentNow.load();
 }
 
+// Muted before anything of the music was opened, nothing is until the sound comes back: a game started with
+// the music left off costs what a silent one does. The tune asked for waits, with the time it was asked.
 void FluidEngine::play(std::string name) {
     Sound::CallerLock hold(*sound_);
-    start();
+    const bool waits = sound_->state == Sound::State::idle && sound_->mutedNow.load();
+    if (!waits) start();
     sound_->askLocked(std::move(name));
+    sound_->askedWhileClosed = waits ? std::optional(sound_->options.clock()) : std::nullopt;
 }
 
 void FluidEngine::stop() {
     Sound::CallerLock hold(*sound_);
-    if (sound_->state != Sound::State::idle) sound_->askLocked(std::nullopt);
+    if (sound_->state != Sound::State::idle) return sound_->askLocked(std::nullopt);
+    sound_->pending.reset();
+    sound_->askedWhileClosed.reset();
 }
 
 void FluidEngine::setMuted(bool muted) {
     sound_->mutedNow.store(muted);
     sound_->wakeOutput();
+    if (muted) return;
+    Sound::CallerLock hold(*sound_);
+    if (sound_->pending) start(); // the tune that waited
+}
+
+bool FluidEngine::opened() const {
+    std::lock_guard lock(sound_->mutex);
+    return sound_->state != Sound::State::idle;
 }
 
 bool FluidEngine::muted() const {
@@ -409,6 +433,8 @@ bool FluidEngine::muted() const {
 std::vector<float> FluidEngine::render(double seconds) {
     std::unique_lock lock(sound_->mutex);
     if (!sound_->options.offline) return {};
+    const auto frames = static_cast<std::size_t>(seconds * sampleRate + 0.5);
+    if (sound_->state == Sound::State::idle && sound_->mutedNow.load()) return std::vector<float>(frames * 2);
     start();
     sound_->changed.wait(lock, [this] {
         return sound_->state == Sound::State::silent ||
@@ -416,7 +442,6 @@ std::vector<float> FluidEngine::render(double seconds) {
     });
     if (sound_->state != Sound::State::ready) return {};
     lock.unlock();
-    const auto frames = static_cast<std::size_t>(seconds * sampleRate + 0.5);
     std::vector<float> left(frames), right(frames), stereo(frames * 2);
     sound_->render(static_cast<int>(frames), left.data(), right.data());
     for (std::size_t i = 0; i < frames; ++i) {

@@ -49,8 +49,12 @@ class FluidEngine final : public MidiEngine {
     void play(std::string name) override;
     void stop() override;
     // Silence and back at the output: the tune goes on by the clock meanwhile.
+    // Muted before the first tune, nothing is opened until the sound comes back; then the tune asked for
+    // meanwhile starts where the clock has taken it.
     void setMuted(bool muted);
     bool muted() const;
+    // Whether anything of the music was opened: the sound module, a SoundFont, an output.
+    bool opened() const;
 
     // Offline only: waits for the tune asked for, then renders the next seconds as interleaved stereo at
     // 44.1 kHz; empty when silent.
