@@ -4,11 +4,15 @@ JOBS ?= $(shell nproc)
 # (vm.mmap_rnd_bits 32); its tests run without randomisation where the system lets us turn it off.
 NO_ASLR := $(shell setarch "$$(uname -m)" -R true 2>/dev/null && echo setarch "$$(uname -m)" -R)
 
-.PHONY: run test deb deps test-deps deb-deps build-game build build-sanitize build-tsan clean
+.PHONY: run uninstall test deb deps test-deps deb-deps build-game build build-sanitize build-tsan clean
 
 # The game alone: a player's machine needs neither the tests nor their packages.
 run: deps build-game
 	./build/game/pantrino
+
+# Removes an install made with `cmake --install build/game` (for instance into ~/.local), as its manifest lists it.
+uninstall:
+	tools/uninstall build/game/install_manifest.txt
 
 test: test-deps build build-sanitize build-tsan
 	ctest --preset default -j $(JOBS)

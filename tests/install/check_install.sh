@@ -31,4 +31,8 @@ for icon in "$prefix"/share/icons/hicolor/*/apps/io.github.pantrino.Pantrino.png
     size=$(basename "$(dirname "$(dirname "$icon")")")
     file "$icon" | grep -q ", ${size/x/ x }," || fail "the icon in $size is $(file -b "$icon")"
 done
+# And removed again, as `make uninstall` removes it: nothing of the game is left.
+"$source"/tools/uninstall "$build"/install_manifest.txt || fail "tools/uninstall"
+left=$(find "$prefix" -type f; find "$prefix" -depth -type d -name pantrino)
+[[ -z $left ]] || fail "tools/uninstall left: $left"
 ((failures == 0))
