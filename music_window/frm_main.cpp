@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "beyond_right_edge.h"
@@ -41,8 +42,10 @@ FrmMain::FrmMain(ShopState& state, CommandStrings& commands, Clock& clock, QWidg
     resize(twipsSize(1560, 285));
     placeBeyondRightEdge(*this, twipsPoint(17415, 6600).y());
 
-    cmdPlay_ = makeButton(this, "cmdPlay", QStringLiteral("再生"), twipsRect(960, 1080, 1455, 375));
-    cmdStop_ = makeButton(this, "cmdStop", QStringLiteral("停止"), twipsRect(960, 1440, 1455, 375));
+    cmdPlay_ = makeButton(this, "cmdPlay", QCoreApplication::translate("FrmMain", "再生"),
+                          twipsRect(960, 1080, 1455, 375));
+    cmdStop_ = makeButton(this, "cmdStop", QCoreApplication::translate("FrmMain", "停止"),
+                          twipsRect(960, 1440, 1455, 375));
     setTabOrder(cmdPlay_, cmdStop_);
     connect(cmdPlay_, &QPushButton::clicked, this, &FrmMain::clickPlay);
     connect(cmdStop_, &QPushButton::clicked, this, &FrmMain::clickStop);
@@ -51,7 +54,7 @@ FrmMain::FrmMain(ShopState& state, CommandStrings& commands, Clock& clock, QWidg
     lblTime_->setObjectName(QStringLiteral("lblTime"));
     // Rewritten whenever read: named once for screen readers, which would otherwise be told of a new name a
     // thousand times a second.
-    lblTime_->setAccessibleName(QStringLiteral("演奏状況"));
+    lblTime_->setAccessibleName(QCoreApplication::translate("FrmMain", "演奏状況"));
     lblTime_->setAlignment(Qt::AlignCenter);
     lblTime_->setGeometry(twipsRect(360, 1320, 2295, 180));
     lblTime_->adjustSize();

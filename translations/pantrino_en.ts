@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>FrmMain</name>
+    <message>
+        <source>再生</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>演奏状況</source>
+        <translation>Music playing</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>遊び方</source>
