@@ -1,18 +1,19 @@
 #include "continue_game.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
 #include <string>
-#include <system_error>
 
 #include "save_line.h"
 #include "saved_fields.h"
 #include "shop/translatable.h"
+#include "toolkit/files/regular_file.h"
 
 namespace pantrino {
 namespace {
 
 // Far more than any save line; only the first line is looked at, and it must end within this.
-constexpr std::streamsize readLimit = 64 * 1024;
+constexpr std::size_t readLimit = 64 * 1024;
 
 enum class Found { items, missing, broken };
 
@@ -21,18 +22,18 @@ struct Reading {
     SavedItems items;
 };
 
+// The save is opened once and read from that descriptor only if it is a regular file: whatever is put in
+// its place meanwhile, a pipe is never waited on.
 Reading readSave(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found) return {Found::missing, {}};
-    if (error || status.type() != std::filesystem::file_type::regular) return {Found::broken, {}};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) return {Found::broken, {}};
-    std::string content(static_cast<std::size_t>(readLimit), '\0');
-    in.read(content.data(), readLimit);
-    if (in.bad()) return {Found::broken, {}};
-    content.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.gcount() == readLimit && content.find('\n') == std::string::npos) return {Found::broken, {}};
+    struct stat status {};
+    const Descriptor in = openRegularFile(file, status);
+    if (in.get() < 0 && (errno == ENOENT || errno == ENOTDIR)) return {Found::missing, {}};
+    if (in.get() < 0) return {Found::broken, {}};
+    const std::size_t size = std::min(static_cast<std::size_t>(status.st_size), readLimit);
+    std::string content(size, '\0');
+    if (!readAt(in.get(), 0, reinterpret_cast<std::uint8_t*>(content.data()), size))
+        return {Found::broken, {}};
+    if (size == readLimit && content.find('\n') == std::string::npos) return {Found::broken, {}};
     const auto items = readSaveLine(content);
     if (!items) return {Found::broken, {}};
     return {Found::items, *items};

@@ -1,8 +1,16 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -130,21 +138,57 @@ TEST(ContinueGame, ReadsValidLinesAndRefusesBrokenOnesWholly) {
 }
 
 TEST(ContinueGame, WithoutAReadableSaveTheTitleStays) {
+    namespace fs = std::filesystem;
     struct Case {
         const char* what;
-        void (*place)(const std::filesystem::path& file);
+        // Makes what stands at the save's place in a fresh folder, and names that place.
+        fs::path (*place)(const fs::path& folder);
         const std::string& message;
     };
     const Case cases[] = {
-        {"no file", [](const std::filesystem::path&) {}, noSave},
+        {"no file", [](const fs::path& folder) { return folder / "save.dat"; }, noSave},
+        {"a link to nothing",
+         [](const fs::path& folder) {
+             fs::create_symlink("gone.dat", folder / "save.dat");
+             return folder / "save.dat";
+         },
+         noSave},
+        {"a file where the save's folder would be",
+         [](const fs::path& folder) {
+             testing::writeBytes(folder / "data", savedLine);
+             return folder / "data" / "save.dat";
+         },
+         noSave},
         {"a folder by the save's name",
-         [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, broken},
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "save.dat");
+             return folder / "save.dat";
+         },
+         broken},
+        // Opened to wait for a writer, the window would hang for good.
+        {"a pipe nobody writes to",
+         [](const fs::path& folder) {
+             if (::mkfifo((folder / "save.dat").c_str(), 0600) != 0) throw std::runtime_error("no pipe");
+             return folder / "save.dat";
+         },
+         broken},
+        {"a device",
+         [](const fs::path& folder) {
+             fs::create_symlink("/dev/zero", folder / "save.dat");
+             return folder / "save.dat";
+         },
+         broken},
+        {"a loop of links",
+         [](const fs::path& folder) {
+             fs::create_symlink("save.dat", folder / "save.dat");
+             return folder / "save.dat";
+         },
+         broken},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
-        const auto file = folder.path() / "save.dat";
-        c.place(file);
+        const fs::path file = c.place(folder.path());
         ShopState state;
         ScriptedWorld world;
         const auto before = allTexts(state);
@@ -153,6 +197,38 @@ TEST(ContinueGame, WithoutAReadableSaveTheTitleStays) {
         EXPECT_EQ(world.seen,
                   (std::vector<std::string>{"show frmMain", "hide frmMain", "message: " + c.message}));
     }
+}
+
+// Another program holding a lease on the save, as a file server may, makes an open that may wait wait until
+// the system takes the lease away, 45 seconds by default; the one open of the save never waits.
+TEST(ContinueGame, ASaveAnotherProgramHoldsIsToldAtOnce) {
+    TempFolder folder;
+    const auto file = folder.path() / "save.dat";
+    testing::writeBytes(file, savedLine);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        // Told that the lease is wanted, it keeps it.
+        ::signal(SIGIO, SIG_IGN);
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        const char leased = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? 'y' : 'n';
+        if (::write(ready[1], &leased, 1) != 1) ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char leased = 'n';
+    const bool heard = ::read(ready[0], &leased, 1) == 1;
+    ::close(ready[0]);
+    ShopState state;
+    ScriptedWorld world;
+    const bool continued = heard && leased == 'y' && continueGame(state, world, file);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    if (!heard || leased != 'y') GTEST_SKIP() << "no lease on a file here";
+    EXPECT_FALSE(continued);
+    EXPECT_EQ(world.seen, (std::vector<std::string>{"show frmMain", "hide frmMain", "message: " + broken}));
 }
 
 TEST(ContinueGame, OpensTheShopWithTheSwordHiddenOnlyWhenSold) {
