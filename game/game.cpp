@@ -32,8 +32,8 @@ Game::Game(GameServices& services) : services_(services) {
         });
     world_ = std::make_unique<World>(services.dialogs ? *services.dialogs : *ownDialogs_, services.random,
                                      registry_);
-    menu_ =
-        new GameMenu(shop_.get(), services.saveFile, services.muted(), [this] { services_.toggleMute(); });
+    menu_ = new GameMenu(shop_.get(), services.saveFile.path(), services.muted(),
+                         [this] { services_.toggleMute(); });
     menu_->attach(*shop_);
     new MuteKey(shop_.get(), [this] { menu_->toggleMusic(); });
 

@@ -7,17 +7,17 @@
 
 namespace pantrino {
 
-bool saveGame(const ShopState& state, World& world, const std::filesystem::path& file) {
+bool saveGame(const ShopState& state, World& world, ReplacedFile& file) {
     return world.askYesNo(QT_TRANSLATE_NOOP("Rules", "保存しますか(保存ファイル名ｋｕｒ)"),
                           QT_TRANSLATE_NOOP("Rules", "保存")) &&
            writeSave(state, world, file);
 }
 
-bool writeSave(const ShopState& state, World& world, const std::filesystem::path& file) {
+bool writeSave(const ShopState& state, World& world, ReplacedFile& file) {
     SavedItems items;
     for (std::size_t i = 0; i < savedFields.size(); ++i)
         items[i] = state.text(savedFields[i]);
-    if (replaceFile(file, saveLine(items))) return true;
+    if (file.replace(saveLine(items))) return true;
     world.message(QT_TRANSLATE_NOOP("Rules", "保存できませんでした"));
     return false;
 }

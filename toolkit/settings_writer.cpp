@@ -11,7 +11,9 @@
 namespace pantrino {
 
 struct SettingsWriter::Shared {
-    std::filesystem::path file;
+    Shared(std::filesystem::path f, ToldOnce* t) : file(std::move(f)), tell(t) {}
+
+    ReplacedFile file;
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<std::string> pending;
@@ -29,20 +31,18 @@ struct SettingsWriter::Shared {
             pending.reset();
             writing = true;
             lock.unlock();
-            const bool written = replaceFile(file, text);
+            const bool written = file.replace(text);
             lock.lock();
             writing = false;
-            if (!written && tell) (*tell)("settings: cannot write " + file.string() + "; not remembered");
+            if (!written && tell)
+                (*tell)("settings: cannot write " + file.path().string() + "; not remembered");
             changed.notify_all();
         }
     }
 };
 
 SettingsWriter::SettingsWriter(std::filesystem::path file, ToldOnce& tell)
-    : shared_(std::make_shared<Shared>()) {
-    shared_->file = std::move(file);
-    shared_->tell = &tell;
-}
+    : shared_(std::make_shared<Shared>(std::move(file), &tell)) {}
 
 SettingsWriter::~SettingsWriter() {
     std::unique_lock lock(shared_->mutex);

@@ -8,6 +8,7 @@
 
 #include "shop/world.h"
 #include "toolkit/clock.h"
+#include "toolkit/files/replace_file.h"
 #include "toolkit/midi/command_strings.h"
 #include "toolkit/settings.h"
 
@@ -22,7 +23,8 @@ struct GameServices {
     Clock& clock;
     // What is remembered between runs.
     Settings& settings;
-    std::filesystem::path saveFile;
+    // The save slot, replaced by each save.
+    ReplacedFile saveFile;
     // Ends the program at once.
     std::function<void()> quit;
     // The key M and the menu's 音楽: music off or on.

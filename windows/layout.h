@@ -10,6 +10,7 @@
 
 #include "shop/control.h"
 #include "shop/field.h"
+#include "toolkit/files/replace_file.h"
 
 namespace pantrino {
 
@@ -44,7 +45,7 @@ struct RowKey {
 struct Click {
     ShopState& state;
     World& world;
-    const std::filesystem::path& saveFile;
+    ReplacedFile& saveFile;
     // Marked where a game starts, continues or is saved.
     SavePoint& savePoint;
     const std::function<void()>& endProgram;

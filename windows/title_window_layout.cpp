@@ -16,7 +16,7 @@ constexpr Order startNewGame = [](const Click& c) {
     c.savePoint.mark(c.state);
 };
 constexpr Order continueGame = [](const Click& c) {
-    if (pantrino::continueGame(c.state, c.world, c.saveFile)) c.savePoint.mark(c.state);
+    if (pantrino::continueGame(c.state, c.world, c.saveFile.path())) c.savePoint.mark(c.state);
 };
 constexpr Order showTricks = [](const Click& c) { pantrino::showTricks(c.world); };
 constexpr Order chooseStandard = [](const Click& c) {

@@ -38,9 +38,11 @@ fs::path saveIn(const fs::path& folder) {
     return folder / "pantrino" / u8"ｋｕｒ.dat";
 }
 
+// A save as the first of a run.
 void saveWithYes(const ShopState& state, const fs::path& file, ScriptedWorld& world) {
     world.yesNo.push_back(true);
-    saveGame(state, world, file);
+    ReplacedFile slot(file);
+    saveGame(state, world, slot);
 }
 
 TEST(SaveGame, WritesTheEightFieldsAsOneQuotedLineIntoANewFolder) {
@@ -94,7 +96,8 @@ TEST(SaveGame, AnswerNoWritesNothing) {
         ShopState state;
         ScriptedWorld world;
         world.yesNo.push_back(false);
-        saveGame(state, world, saveIn(folder.path()));
+        ReplacedFile slot(saveIn(folder.path()));
+        saveGame(state, world, slot);
         EXPECT_EQ(testing::namesIn(folder.path()), before);
         if (oldSaveThere) {
             EXPECT_EQ(testing::readBytes(saveIn(folder.path())), oldSave);
@@ -225,6 +228,32 @@ TEST(SaveGame, RemovesLeftoversOfInterruptedSavesAndNothingElse) {
     EXPECT_EQ(testing::namesIn(file.parent_path()), expected);
 }
 
+// The folder is read for leftovers once a run, at its first save: a folder of many thousand names would
+// cost every later save the reading of them all.
+TEST(SaveGame, LooksForLeftoversAtTheFirstSaveOfARunOnly) {
+    TempFolder folder;
+    const fs::path file = saveIn(folder.path());
+    fs::create_directory(file.parent_path());
+    const std::string mine = ".ｋｕｒ.dat.pantrino-save-";
+    const auto leaveOld = [&](const std::string& suffix) {
+        testing::writeBytes(file.parent_path() / (mine + suffix), "half a save");
+        makeOld(file.parent_path() / (mine + suffix));
+    };
+    leaveOld("Before");
+    ShopState state;
+    ScriptedWorld world;
+    ReplacedFile run(file);
+    for (int save = 0; save < 2; ++save) {
+        world.yesNo.push_back(true);
+        ASSERT_TRUE(saveGame(state, world, run));
+        // Left by another copy of the game, killed while this one plays.
+        if (save == 0) leaveOld("During");
+    }
+    EXPECT_EQ(testing::namesIn(file.parent_path()), (std::set<std::string>{"ｋｕｒ.dat", mine + "During"}));
+    saveWithYes(state, file, world); // the next run's first
+    EXPECT_EQ(testing::namesIn(file.parent_path()), std::set<std::string>{"ｋｕｒ.dat"});
+}
+
 // The save a link names is replaced in the link's target's folder, where the player's own files stay.
 TEST(SaveGame, KeepsTheFilesBesideALinksTarget) {
     TempFolder folder;
@@ -266,8 +295,9 @@ TEST(SaveGame, TwoCopiesSavingAtOnceBothSucceed) {
         std::vector<std::jthread> copies;
         for (int copy = 0; copy < 2; ++copy)
             copies.emplace_back([&, copy] {
+                ReplacedFile mine(file);
                 for (int i = 0; i < saves; ++i)
-                    if (!replaceFile(file, lines[copy])) ++refused[copy];
+                    if (!mine.replace(lines[copy])) ++refused[copy];
             });
     }
     EXPECT_EQ(refused[0], 0);

@@ -1,12 +1,14 @@
 #include "replace_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <random>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -57,19 +59,24 @@ bool isTemporaryName(std::string_view name, std::string_view prefix) {
 
 // A kill during a save leaves its temporary file. Only files of the temporary form, of this user's, and old
 // enough that no save can still be writing them are removed; a save under way also holds its file locked.
+// Names of another length are passed over as they are read, before anything is made of them.
 void removeLeftovers(const fs::path& file) {
     const std::string prefix = temporaryPrefix(file);
+    const std::size_t length = prefix.size() + suffixLength;
     const std::time_t now = std::time(nullptr);
-    std::error_code error;
-    for (fs::directory_iterator it(folderOf(file), error), end; !error && it != end; it.increment(error)) {
-        const fs::path& path = it->path();
-        if (!isTemporaryName(path.filename().string(), prefix)) continue;
+    const fs::path folder = folderOf(file);
+    DIR* names = ::opendir(folder.c_str());
+    if (!names) return;
+    while (const dirent* entry = ::readdir(names)) {
+        if (std::strlen(entry->d_name) != length || !isTemporaryName(entry->d_name, prefix)) continue;
+        const fs::path path = folder / entry->d_name;
         struct stat st {};
         const Descriptor fd = openRegularFile(path, st, O_NOFOLLOW);
         if (fd.get() < 0) continue;
         if (st.st_uid != ::geteuid() || now - st.st_mtime < leftoverAgeSeconds) continue;
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
     }
+    ::closedir(names);
 }
 
 // A new, empty file of the temporary form beside file, open for writing, with the permissions a new file
@@ -107,11 +114,13 @@ void syncFolder(const fs::path& folder) {
 
 } // namespace
 
-bool replaceFile(const fs::path& file, std::string_view content) {
+bool ReplacedFile::replace(std::string_view content) {
+    const fs::path& file = path_;
     std::error_code ignored; // a folder that cannot be made shows as a file that cannot be made
     fs::create_directories(folderOf(file), ignored);
     const fs::path target = finalFile(file);
-    removeLeftovers(target);
+    if (!swept_) removeLeftovers(target);
+    swept_ = true;
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode)) return false;
