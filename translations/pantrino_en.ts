@@ -179,7 +179,7 @@ Where: %3</translation>
     </message>
     <message>
         <source>資金</source>
-        <translation>Funds</translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>日数</source>

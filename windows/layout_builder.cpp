@@ -1,9 +1,11 @@
 #include "layout_builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 
@@ -35,6 +37,25 @@ template <typename Label> Label* makeLabel(QWidget& window, const ControlRow& ro
     label->setAutoFillBackground(!row.look.transparent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+// One pixel at 96 dots per inch, and the smallest a caption is drawn.
+constexpr double captionStep = 0.75;
+constexpr double captionFloor = 7.5;
+
+// A caption its translation made wider than its label is drawn smaller until it fits, on the design font's
+// baseline; the design's own captions fit as they are.
+void fitCaption(QLabel& label) {
+    const QFont design = label.font();
+    QFont font = design;
+    const double width = label.contentsRect().width();
+    while (font.pointSizeF() - captionStep >= captionFloor &&
+           QFontMetricsF(font).horizontalAdvance(label.text()) > width)
+        font.setPointSizeF(font.pointSizeF() - captionStep);
+    if (font == design) return;
+    label.setFont(font);
+    const double drop = QFontMetricsF(design).ascent() - QFontMetricsF(font).ascent();
+    label.setContentsMargins(0, static_cast<int>(std::lround(drop)), 0, 0);
 }
 
 } // namespace
@@ -123,6 +144,7 @@ WindowControls buildLayout(QWidget& window, const WindowLayout& layout,
         }
         widget->setObjectName(q(row.key.name));
         widget->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
+        if (row.kind == Kind::label && !row.key.field) fitCaption(*static_cast<QLabel*>(widget));
         widget->setVisible(row.shown);
         controls.byName_.emplace(std::string(row.key.name), widget);
         if (control) {
