@@ -1,7 +1,8 @@
 // How long what the player does takes to be heard: the mute, the sound's return and each change of tune,
 // from the call to the sink's monitor, with the real audio output into the sound server of PULSE_SERVER
 // (sink "null" by default, or the first argument). The monitor is read in 10 ms fragments by parec, each
-// stamped as it arrives: a figure is late by up to about one fragment.
+// stamped as it arrives: a figure is late by up to about one fragment. Each figure is one line, what was
+// heard and its milliseconds (or "not measured"), apart by a tab: tools/benchmark reads them.
 
 #include <poll.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,21 +61,30 @@ class Monitor {
         while (::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN))
             next(at);
     }
-    // Milliseconds from `from` to the first fragment that is heard (or silent), or -1 past the longest wait.
-    double until(bool heard, Clock::time_point from) {
+    // Milliseconds from `from` to the first fragment that is heard (or silent), or none past the longest
+    // wait, which starts as this wait does.
+    std::optional<double> until(bool heard, Clock::time_point from) {
+        const auto waitStarted = Clock::now();
         Clock::time_point at;
-        while (Clock::now() - from < longest) {
+        while (Clock::now() - waitStarted < longest) {
             const double level = next(at);
-            if (level < 0) return -1;
+            if (level < 0) return std::nullopt;
             if ((level > silence) == heard)
                 return std::chrono::duration<double, std::milli>(at - from).count();
         }
-        return -1;
+        return std::nullopt;
     }
 
   private:
     FILE* pipe_ = nullptr;
 };
+
+void print(const std::string& what, std::optional<double> ms) {
+    if (ms)
+        std::printf("%s\t%.0f\n", what.c_str(), *ms);
+    else
+        std::printf("%s\tnot measured\n", what.c_str());
+}
 
 } // namespace
 
@@ -90,7 +101,7 @@ int main(int argc, char* argv[]) {
         device.send("play MIDI notify");
     };
     startTune(shippedTunes[0]);
-    if (monitor.until(true, Clock::now()) < 0) {
+    if (!monitor.until(true, Clock::now())) {
         std::puts("nothing heard: no sound server, SoundFont or tune");
         return 1;
     }
@@ -99,13 +110,14 @@ int main(int argc, char* argv[]) {
         monitor.skipWaiting();
         auto asked = Clock::now();
         engine.setMuted(true);
-        const double muted = monitor.until(false, asked);
+        const auto muted = monitor.until(false, asked);
         std::this_thread::sleep_for(1s);
         monitor.skipWaiting();
         asked = Clock::now();
         engine.setMuted(false);
-        const double back = monitor.until(true, asked);
-        std::printf("mute: silent after %.0f ms; second M: heard again after %.0f ms\n", muted, back);
+        const auto back = monitor.until(true, asked);
+        print("mute, silent after", muted);
+        print("back, heard again after the second M", back);
         std::this_thread::sleep_for(2s);
     }
     for (std::size_t i = 1; i < std::size(shippedTunes); ++i) {
@@ -113,10 +125,10 @@ int main(int argc, char* argv[]) {
         monitor.skipWaiting();
         const auto asked = Clock::now();
         startTune(tune);
-        const double cut = monitor.until(false, asked);
-        const double started = monitor.until(true, asked);
-        std::printf("change to %s: the last tune cut after %.0f ms, the new one heard after %.0f ms\n", tune,
-                    cut, started);
+        const auto cut = monitor.until(false, asked);
+        const auto started = monitor.until(true, asked);
+        print(std::string("cut, the last tune silent after a change to ") + tune, cut);
+        print(std::string("new, ") + tune + " heard after", started);
         std::this_thread::sleep_for(3s);
     }
     return 0;
