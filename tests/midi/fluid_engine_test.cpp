@@ -18,6 +18,8 @@
 #include "midi_test_support.h"
 #include "sound_font_builder.h"
 #include "toolkit/midi/fluid_engine.h"
+#include "toolkit/midi/music_constants.h"
+#include "toolkit/midi/synthesizer.h"
 
 namespace pantrino {
 namespace {
@@ -316,6 +318,232 @@ TEST_F(Engine, theShippedTunesPlayAudiblyForTheirLength) {
         EXPECT_LE(lastHeard, tune.longest);
         EXPECT_GT(level.rms(), 4 * audible);
         EXPECT_LT(level.loudest, 1.0);
+    }
+}
+
+// The lines told, each held back until the test lets them go: the sound thread stands still where it tells
+// one, in the middle of serving a tune (its file read, its part of the SoundFont about to load).
+struct HeldLines {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false, letGo = false;
+    ToldOnce tell{[this](std::string_view) {
+        std::unique_lock lock(mutex);
+        held = true;
+        changed.notify_all();
+        changed.wait(lock, [this] { return letGo; });
+    }};
+    void waitUntilHeld() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return held; });
+    }
+    void release() {
+        std::lock_guard lock(mutex);
+        letGo = true;
+        changed.notify_all();
+    }
+};
+
+// Tunes asked for while the first one is served: the sound thread reads a broken chord.mid here, tells so,
+// and loads the piano of the installed copy meanwhile. Whichever was asked last is the one heard: the late
+// tune rests for half a second, the others sound at once.
+using TuneRequests = InTuneFolder;
+
+TEST_F(TuneRequests, theLastAskedWhileAnotherLoadsIsTheOneHeard) {
+    writeFile("held.mid", heldTune());
+    writeFile("late.mid", lateTune());
+    writeFile("chord.mid", {'b', 'r', 'o', 'k', 'e', 'n'});
+    writeFile(folder / "installed" / "chord.mid", chordTune());
+    const struct {
+        const char* name;
+        std::vector<const char*> asked; // after chord.mid; nullptr for a close
+        bool restsFirst, soundsNext;
+    } cases[] = {
+        {"two tunes", {"late.mid"}, true, true},
+        {"three tunes", {"held.mid", "late.mid"}, true, true},
+        {"three, the last the first again", {"late.mid", "chord.mid"}, false, true},
+        {"a tune, then a close", {"held.mid", nullptr}, true, false},
+    };
+    for (const auto& [name, asked, restsFirst, soundsNext] : cases) {
+        SCOPED_TRACE(name);
+        HeldLines lines;
+        FluidEngine engine(
+            {.soundFonts = {smallSoundFont}, .tuneFolders = {folder / "installed"}, .offline = true},
+            lines.tell);
+        MidiDevice device(engine);
+        const auto startTune = [&device](const char* file) {
+            device.send("close MIDI notify");
+            if (!file) return;
+            device.send("open " + std::string(file) + " alias MIDI");
+            device.send("play MIDI notify");
+        };
+        startTune("chord.mid");
+        lines.waitUntilHeld();
+        for (const char* file : asked)
+            startTune(file);
+        lines.release();
+        const double first = rms(engine.render(0.4)), next = rms(engine.render(0.4));
+        EXPECT_EQ(first < silent, restsFirst) << first;
+        EXPECT_EQ(next > audible, soundsNext) << next;
+    }
+}
+
+// A tenth of a second of piano at every whole second, for ten minutes.
+std::vector<std::uint8_t> clickTune() {
+    MidiTrack track{program(0, 0, piano)};
+    for (int second = 0; second < 600; ++second) {
+        track.push_back(noteOn(2L * ticksPerBeat * second, 0, 72, 120));
+        track.push_back(noteOff(2L * ticksPerBeat * second + ticksPerBeat / 5, 0, 72));
+    }
+    return midiFileBytes({track}, ticksPerBeat, 1200 * ticksPerBeat);
+}
+
+// The first frame of some sound louder than `level`, or -1.
+long firstAbove(const std::vector<float>& stereo, double level) {
+    for (std::size_t i = 0; i < stereo.size(); ++i)
+        if (std::fabs(stereo[i]) > level) return static_cast<long>(i / 2);
+    return -1;
+}
+
+// The engine driven as the stream into PulseAudio drives it, on a clock of the test's own: the server holds
+// 2.5 s rendered ahead of what is heard; at a mute the stream is corked, renders nothing and the server
+// drops what it held; as the sound comes back the engine is told to resume, then rendered again.
+class Stream : public InTuneFolder {
+  protected:
+    static constexpr double held = 2.5;
+
+    void SetUp() override {
+        InTuneFolder::SetUp();
+        writeFile("click.mid", clickTune());
+        writeFile("again.mid", clickTune());
+        writeFile("held.mid", heldTune());
+        writeFile("held-again.mid", heldTune());
+    }
+    FluidEngine& engine() {
+        if (!engine_) {
+            engine_.emplace(FluidEngineOptions{.soundFonts = {smallSoundFont},
+                                               .offline = true,
+                                               .clock =
+                                                   [this] {
+                                                       return std::chrono::steady_clock::time_point(
+                                                           std::chrono::nanoseconds(now_.load()));
+                                                   }},
+                            told.tell);
+            device_.emplace(*engine_);
+        }
+        return *engine_;
+    }
+    void startTune(const std::string& file) {
+        engine();
+        device_->send("close MIDI notify");
+        device_->send("open " + file + " alias MIDI");
+        device_->send("play MIDI notify");
+        engine().render(0); // served: the tune starts by the clock now
+    }
+    void pass(double seconds) { now_ += static_cast<std::int64_t>(seconds * 1e9); }
+    // What the stream renders while `seconds` are heard, the server kept full.
+    void play(double seconds) {
+        pass(seconds);
+        heard_ += engine().render(seconds).size() / 2;
+    }
+    void fill() { heard_ += engine().render(held).size() / 2; }
+    void mute() {
+        engine().setMuted(true);
+        heard_ -= static_cast<std::uint64_t>(held * sampleRate);
+    }
+    // Back from the mute: the next seconds heard, rendered as the stream asks for them.
+    std::vector<float> unmute(double seconds) {
+        engine().setMuted(false);
+        engine().source().resume();
+        auto sound = engine().render(seconds);
+        heard_ += sound.size() / 2;
+        return sound;
+    }
+    std::uint64_t heard() const { return heard_; }
+
+    ToldLines told;
+
+  private:
+    std::atomic<std::int64_t> now_ = 1'000'000'000;
+    std::uint64_t heard_ = 0;
+    std::optional<FluidEngine> engine_;
+    std::optional<MidiDevice> device_;
+};
+
+// Where the tune resumes after a mute is where the clock says, within one block FluidSynth renders: the
+// next click is heard as long after the sound's return as it comes after that moment when the tune plays
+// through. A mute of a few seconds is caught up by rendering it unheard, a longer one by a seek, so the
+// synthesizer renders at most those few seconds beyond what is heard, and a chunk at a time.
+TEST_F(Stream, afterAMuteTheTuneResumesWhereTheClockSays) {
+    const struct {
+        const char* name;
+        double muted;
+        bool change; // to the tune again, half a second into the mute
+    } cases[] = {
+        {"a mute of a second", 1.1, false},
+        {"a mute of three seconds", 3.2, false},
+        {"a mute of three minutes", 180.3, false},
+        {"a mute of three seconds across a change of tune", 3.2, true},
+        {"a mute of three minutes across a change of tune", 180.4, true},
+    };
+    for (const auto& [name, muted, change] : cases) {
+        SCOPED_TRACE(name);
+        const double resumesAt = change ? muted - 0.5 : 1.5 + muted; // seconds into the tune, by the clock
+        startTune("click.mid");
+        engine().render(resumesAt);
+        const long throughout = firstAbove(engine().render(1.2), 0.02);
+        ASSERT_GE(throughout, 0);
+
+        startTune("click.mid");
+        fill();
+        play(1.5);
+        mute();
+        if (change) {
+            pass(0.5);
+            startTune("again.mid");
+            pass(muted - 0.5);
+        } else {
+            pass(muted);
+        }
+        const FluidEngine::Work before = engine().work();
+        const std::uint64_t heardBefore = heard();
+        EXPECT_NEAR(firstAbove(unmute(1.2), 0.02), throughout, 64);
+        const FluidEngine::Work after = engine().work();
+        EXPECT_LE(after.frames - before.frames - (heard() - heardBefore), 4 * sampleRate);
+        EXPECT_LE(after.mostFramesAtOnce, renderChunkFrames);
+    }
+}
+
+// A note held through a mute sounds on as the sound comes back, caught up or sought, in a tune changed
+// during the mute too: the seek cuts every note, and those the tune holds there are struck again.
+TEST_F(Stream, aNoteHeldThroughAMuteSoundsOn) {
+    const struct {
+        const char* name;
+        double muted;
+        bool change; // to the tune again, half a second into the mute
+        bool soundsOn;
+    } cases[] = {
+        {"a mute of a second, shorter than what the server held", 1, false, true},
+        {"a mute of four seconds", 4, false, true},
+        {"a mute of four seconds across a change of tune", 4, true, true},
+        {"a mute of fifteen seconds", 15, false, true},
+        {"a mute past the note's end", 25, false, false},
+    };
+    for (const auto& [name, muted, change, soundsOn] : cases) {
+        SCOPED_TRACE(name);
+        startTune("held.mid");
+        fill();
+        play(1);
+        mute();
+        pass(change ? 0.5 : muted);
+        if (change) {
+            startTune("held-again.mid");
+            pass(muted - 0.5);
+        }
+        const std::vector<float> sound = unmute(0.8);
+        const double level = rms({sound.begin() + sampleRate / 5 * 4, sound.end()}); // past the reverb
+        EXPECT_EQ(level > audible, soundsOn) << level;
+        EXPECT_EQ(level < silent, !soundsOn) << level;
     }
 }
 

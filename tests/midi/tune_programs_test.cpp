@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/music/notation.h"
 #include "midi_test_support.h"
 #include "toolkit/midi/tune_programs.h"
 
@@ -37,33 +36,39 @@ Bytes shippedTune(const std::string& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// What a tune's note table selects, read from its events rather than from the file's bytes.
-Programs selectedBy(const Tune& tune) {
-    std::set<MidiProgram> found;
-    for (const auto& track : perform(tune).tracks) {
-        int bank[16] = {};
-        bool programmed[16] = {};
-        for (const auto& event : track) {
-            const int kind = event.bytes[0] & 0xF0, channel = event.bytes[0] & 0x0F;
-            if (kind == 0xB0 && event.bytes[1] == 0 && channel != 9) bank[channel] = event.bytes[2];
-            if (kind == 0xC0) {
-                found.insert({channel == 9 ? 128 : bank[channel], event.bytes[1]});
-                programmed[channel] = true;
-            }
-            if (kind == 0x90 && !programmed[channel]) found.insert({channel == 9 ? 128 : 0, 0});
-        }
-    }
-    return {found.begin(), found.end()};
-}
-
-TEST(TunePrograms, ofEachShippedTuneAreWhatItsNoteTableSelects) {
-    for (const Tune& tune : {natsuNoKomachi(), sinden(), happyHip()}) {
-        SCOPED_TRACE(tune.file);
-        const Bytes bytes = shippedTune(tune.file);
+// Every instrument each shipped tune selects: bank 0, and the standard kit for the drums.
+TEST(TunePrograms, ofEachShippedTuneAreTheInstrumentsItsScoreNames) {
+    const struct {
+        const char* file;
+        Programs programs;
+    } tunes[] = {
+        {"01NATSUNOKOMACHI.mid",
+         {{0, 9},
+          {0, 12},
+          {0, 21},
+          {0, 24},
+          {0, 32},
+          {0, 33},
+          {0, 45},
+          {0, 46},
+          {0, 48},
+          {0, 49},
+          {0, 68},
+          {0, 71},
+          {0, 73},
+          {0, 77},
+          {0, 106},
+          {0, 107},
+          {128, 0}}},
+        {"sinden.mid",
+         {{0, 42}, {0, 43}, {0, 44}, {0, 47}, {0, 49}, {0, 52}, {0, 57}, {0, 60}, {0, 69}, {128, 0}}},
+        {"01happyhip.mid", {{0, 1}, {0, 9}, {0, 12}, {0, 13}, {0, 48}, {0, 56}, {0, 58}, {0, 61}, {128, 0}}},
+    };
+    for (const auto& [file, programs] : tunes) {
+        SCOPED_TRACE(file);
+        const Bytes bytes = shippedTune(file);
         ASSERT_FALSE(bytes.empty());
-        const Programs expected = selectedBy(tune);
-        EXPECT_GT(expected.size(), 3u);
-        EXPECT_EQ(describe(programsOf(bytes)), describe(expected));
+        EXPECT_EQ(describe(programsOf(bytes)), describe(programs));
     }
 }
 
@@ -93,6 +98,11 @@ TEST(TunePrograms, areReadAsFluidSynthSelectsThem) {
         {"a bank select's high byte, not its low",
          oneTrack({0x00, 0xB1, 0, 8, 0x00, 0xB1, 32, 3, 0x00, 0xC1, 16}),
          {{8, 16}}},
+        {"a bank select holds for the rest of its own track, not the next one's",
+         midiFileBytes({{control(0, 1, 0, 8), program(0, 1, 16), program(ticksPerBeat, 1, 17)},
+                        {program(0, 1, 18), noteOn(ticksPerBeat, 2, 60, 100)}},
+                       ticksPerBeat, 2 * ticksPerBeat),
+         {{0, 0}, {0, 18}, {8, 16}, {8, 17}}},
         {"channel 10 plays the drum kits whatever the bank",
          oneTrack({0x00, 0xB9, 0, 8, 0x00, 0xC9, 16}),
          {{128, 16}}},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -80,12 +81,11 @@ struct FluidEngine::Sound final : SoundSource {
     // where the clock has taken it since.
     std::optional<std::chrono::steady_clock::time_point> askedWhileClosed;
     Synthesizer* synth = nullptr; // while ready
-    // The tune playing, when it started and how far it was rendered, less what the output dropped unheard:
-    // it goes on by the clock while nothing renders.
+    // The tune playing, when it started and how far its player has rendered it: it goes on by the clock
+    // while nothing renders.
     TuneBytes playingTune;
     std::chrono::steady_clock::time_point tuneStarted;
     std::uint64_t renderedFrames = 0;
-    double droppedSeconds = 0;
     FluidEngine::Work work;
 
     // The sound thread's own: the SoundFont and the part of it loaded, the next SoundFont to try and what
@@ -246,10 +246,6 @@ struct FluidEngine::Sound final : SoundSource {
     int wakeFd() override { return wakeOutputFd; }
     bool muted() override { return mutedNow.load(); }
     std::uint64_t cuts() override { return cutCount.load(); }
-    void dropped(double seconds) override {
-        std::lock_guard lock(mutex);
-        droppedSeconds += seconds;
-    }
     void resume() override {
         std::unique_lock lock(mutex);
         resumeLocked(lock);
@@ -266,7 +262,6 @@ struct FluidEngine::Sound final : SoundSource {
         playingTune = tune;
         tuneStarted = options.clock();
         renderedFrames = 0;
-        droppedSeconds = 0;
         cut();
     }
     // The tune stops at once; the sound thread resets the channels after it. When nothing has sounded since
@@ -315,30 +310,36 @@ struct FluidEngine::Sound final : SoundSource {
         }
     }
 
-    // Nothing was rendered while muted or without a server, so the player stood still: it goes where the
-    // clock says. A few seconds behind, it is rendered there unheard so that held notes sound on; further
-    // behind it seeks, and notes sound from their next start. A tune whose time is over ended meanwhile.
+    // Nothing was rendered while muted or without a server, so the player stood still, ahead of the clock by
+    // what the server held and dropped: it goes where the clock says. A few seconds behind, it is rendered
+    // there unheard so that held notes sound on; further behind, or ahead, it seeks, and notes sound from
+    // their next start. A tune whose time is over ended meanwhile.
     void resumeLocked(std::unique_lock<std::mutex>& lock) {
         if (!synth || !synth->playing() || !playingTune) return;
         const double clock = std::chrono::duration<double>(options.clock() - tuneStarted).count();
-        const double behind = clock - (static_cast<double>(renderedFrames) / sampleRate - droppedSeconds);
-        droppedSeconds = 0;
-        if (behind <= 0) return;
-        if (behind <= catchUpSeconds)
+        const double behind = clock - static_cast<double>(renderedFrames) / sampleRate;
+        if (std::abs(behind) * sampleRate < fluidBlock) return;
+        if (behind > 0 && behind <= catchUpSeconds)
             return renderUnheard(lock, static_cast<std::uint64_t>(behind * sampleRate));
         // The player reads its file on its first rendering; until then it knows no length to seek in.
         const std::uint64_t cuts = cutCount.load();
         if (!synth->tuneRead()) renderUnheard(lock, fluidBlock);
-        // A long tune takes a while to read through: the lock is let go meanwhile.
+        // A long tune takes a while to read through: the lock is let go meanwhile. The seek is done as the
+        // next block renders, unheard, so it goes where the clock is a block before now.
         const TuneBytes tune = playingTune;
+        const double sought = std::max(0.0, clock - double{fluidBlock} / sampleRate);
         lock.unlock();
-        const std::int64_t tick = tickAt(*tune, clock);
+        const std::int64_t tick = tickAt(*tune, sought);
+        const std::vector<HeldNote> held = tick < 0 ? std::vector<HeldNote>{} : notesHeldAt(*tune, tick);
         lock.lock();
         waitForCallers(lock);
         if (!synth || cutCount.load() != cuts) return; // ended, or another tune meanwhile
         if (tick < 0) return;
         if (tick > INT_MAX || !synth->seek(static_cast<int>(tick))) return stopLocked();
-        renderedFrames = static_cast<std::uint64_t>(clock * sampleRate);
+        renderedFrames = static_cast<std::uint64_t>(sought * sampleRate);
+        // The seek cuts every note: those the tune holds there are struck again once it is done.
+        renderUnheard(lock, fluidBlock);
+        if (synth && cutCount.load() == cuts) synth->strike(held);
     }
 
     void wakeOutput() const {

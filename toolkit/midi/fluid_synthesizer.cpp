@@ -106,6 +106,10 @@ class FluidSynthesizer final : public Synthesizer {
     bool playing() const override { return player_ != nullptr; }
     bool tuneRead() const override { return fluid_player_get_total_ticks(player_.get()) != 0; }
     bool seek(int tick) override { return fluid_player_seek(player_.get(), tick) == FLUID_OK; }
+    void strike(const std::vector<HeldNote>& notes) override {
+        for (const auto& [channel, key, velocity] : notes)
+            fluid_synth_noteon(synth_.get(), channel, key, velocity);
+    }
     void stop() override {
         player_.reset();
         fluid_synth_all_sounds_off(synth_.get(), -1);

@@ -170,4 +170,21 @@ std::int64_t tickAt(const std::vector<std::uint8_t>& tune, double seconds) {
            static_cast<std::int64_t>(std::floor((seconds - at.seconds) * 1e6 / at.tempo * file.division));
 }
 
+std::vector<HeldNote> notesHeldAt(const std::vector<std::uint8_t>& tune, std::int64_t tick) {
+    MidiFile file = readMidiFile(tune);
+    std::ranges::stable_sort(file.events, {}, &TrackEvent::tick);
+    int velocity[16][128] = {}; // of each key on each channel, 0 when released
+    for (const TrackEvent& event : file.events) {
+        if (event.tick >= tick) break;
+        const int kind = event.status & 0xF0, channel = event.status & 0x0F;
+        if (kind == 0x80 || kind == 0x90)
+            velocity[channel][event.data[0] & 0x7F] = kind == 0x90 ? event.data[1] : 0;
+    }
+    std::vector<HeldNote> held;
+    for (int channel = 0; channel < 16; ++channel)
+        for (int key = 0; key < 128; ++key)
+            if (velocity[channel][key]) held.push_back({channel, key, velocity[channel][key]});
+    return held;
+}
+
 } // namespace pantrino

@@ -34,4 +34,10 @@ std::string whyNotPlayable(const std::vector<std::uint8_t>& tune);
 // event the ticks go on at the last tempo.
 std::int64_t tickAt(const std::vector<std::uint8_t>& tune, double seconds);
 
+// The notes a tune holds at a tick: struck before it and not released yet, as the player plays them.
+struct HeldNote {
+    int channel, key, velocity;
+};
+std::vector<HeldNote> notesHeldAt(const std::vector<std::uint8_t>& tune, std::int64_t tick);
+
 } // namespace pantrino

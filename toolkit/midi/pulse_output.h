@@ -178,8 +178,7 @@ class PulseOutput {
         const bool cutting = std::exchange(cuts_, cuts) != cuts;
         if (muting && muted) {
             run(pa_stream_cork(stream_, 1, nullptr, nullptr));
-            run(pa_stream_update_timing_info(
-                stream_, [](pa_stream* s, int, void* o) { of(o).dropHeld(s); }, this));
+            run(pa_stream_flush(stream_, nullptr, nullptr));
         } else if (muting) {
             source_.resume();
             run(pa_stream_cork(stream_, 0, nullptr, nullptr));
@@ -188,15 +187,6 @@ class PulseOutput {
             run(pa_stream_flush(stream_, nullptr, nullptr));
         }
     }
-    // Once the server says how much it still holds after a mute, that is dropped; not if the sound is back.
-    void dropHeld(pa_stream* stream) {
-        if (!muted_ || stream != stream_) return;
-        if (const pa_timing_info* at = pa_stream_get_timing_info(stream);
-            at && at->write_index > at->read_index)
-            source_.dropped(static_cast<double>(at->write_index - at->read_index) / frameBytes / sampleRate_);
-        run(pa_stream_flush(stream, nullptr, nullptr));
-    }
-
     // When the server has room for `bytes` more: rendered into libpulse's own buffers, a block at a time.
     void fill(std::size_t bytes) {
         while (!muted_ && bytes > 0) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "midi_file.h"
 #include "sound_font_view.h"
 #include "told_once.h"
 #include "tune_programs.h"
@@ -19,8 +20,6 @@ class SoundSource {
     virtual bool muted() { return false; }
     // Each new cut drops what the server holds, so that a change of tune or a stop is heard at once.
     virtual std::uint64_t cuts() { return 0; }
-    // At a mute: how much of what was rendered the server drops unheard.
-    virtual void dropped(double /*seconds*/) {}
     // Just before the sound comes back after a mute or a lost server: the tune goes where the clock says.
     virtual void resume() {}
     // One line each time the server goes away or comes back.
@@ -49,7 +48,8 @@ class Synthesizer {
                       std::string& errors) = 0;
     virtual bool playing() const = 0;
     virtual bool tuneRead() const = 0; // until the player has read its tune, it knows no length to seek in
-    virtual bool seek(int tick) = 0;
+    virtual bool seek(int tick) = 0;   // done as the next block renders, every note cut
+    virtual void strike(const std::vector<HeldNote>& notes) = 0;
     virtual void stop() = 0; // the tune stops and every note is cut
     virtual void render(int frames, float* left, float* right) = 0;
 
