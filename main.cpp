@@ -66,6 +66,7 @@ int main(int argc, char* argv[]) {
                 settings.setFlag(mutedSetting, engine.muted());
             },
         .muted = [&engine] { return engine.muted(); },
+        .tell = [&tell](std::string_view line) { tell(std::string(line)); },
     };
     // The windows are made while fontconfig still reads: making them uses no font, painting them does. The
     // title's pictures are read meanwhile too, ready for its first paint.

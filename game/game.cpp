@@ -4,6 +4,7 @@
 
 #include <QWindow>
 
+#include "ledger_keeper.h"
 #include "music_window/frm_main.h"
 #include "savefile/save_game.h"
 #include "shop/game_end.h"
@@ -30,10 +31,12 @@ Game::Game(GameServices& services) : services_(services) {
             if (title_ && title_->isVisible()) return title_.get();
             return shop_.get();
         });
-    world_ = std::make_unique<World>(services.dialogs ? *services.dialogs : *ownDialogs_, services.random,
-                                     registry_);
+    ledger_ = std::make_unique<LedgerKeeper>(state_, services);
+    world_ = std::make_unique<World>(ledger_->dialogs(services.dialogs ? *services.dialogs : *ownDialogs_),
+                                     services.random, registry_);
     menu_ = new GameMenu(shop_.get(), services.saveFile.path(), services.muted(),
                          [this] { services_.toggleMute(); });
+    menu_->openLedgerBy([this] { ledger_->open(*shop_); });
     menu_->attach(*shop_);
     new MuteKey(shop_.get(), [this] { menu_->toggleMusic(); });
 
@@ -41,7 +44,10 @@ Game::Game(GameServices& services) : services_(services) {
     // title has been painted, so that the title shows as soon as a bare window would.
     title_ = std::make_unique<TitleWindow>(
         state_, *world_, services, registry_, savePoint_, [this] { endProgram(); },
-        [this] { finishStartUp(); });
+        [this] { finishStartUp(); },
+        [this](Control c) {
+            ledger_->afterTitleOrder(c, c == Control::continueButton && shop_->isVisible());
+        });
     menu_->attach(*title_);
     title_->show();
     // Its window paints at its first expose; the shop follows.
@@ -111,21 +117,31 @@ void Game::mirror() {
 
 void Game::click(Control c) {
     const std::function<void()> end = [this] { endProgram(); };
+    const auto marks = savePoint_.marks();
+    ledger_->beforeOrder(c);
     shop_->controls().click(c, Click{state_, *world_, services_.saveFile, savePoint_, end});
+    ledger_->afterOrder(c, *world_, savable());
+    if (c == Control::saveButton && savePoint_.marks() != marks) ledger_->saved();
+}
+
+bool Game::savable() const {
+    const QWidget* save = control(Control::saveButton);
+    return save && !save->isHidden();
 }
 
 void Game::endProgram() {
     if (askingToEnd_) return;
     // After a trick the shop cannot be saved: there is nothing to ask.
-    const QWidget* save = control(Control::saveButton);
-    const bool savable = save && !save->isHidden();
     askingToEnd_ = true;
-    const EndAnswer answer = howToEnd(savable && savePoint_.unsaved(state_), *world_);
+    const EndAnswer answer = howToEnd(savable() && savePoint_.unsaved(state_), *world_);
     // Saved as 保存 saves; a save that fails has told the player so, and the game goes on.
     const bool saved = answer == EndAnswer::saveAndEnd && writeSave(state_, *world_, services_.saveFile);
     askingToEnd_ = false;
     if (answer == EndAnswer::stay || (answer == EndAnswer::saveAndEnd && !saved)) return;
-    if (saved) savePoint_.mark(state_);
+    if (saved) {
+        savePoint_.mark(state_);
+        ledger_->saved();
+    }
     endGame(state_, *world_);
     timer1_.stop();
     services_.quit();

@@ -17,6 +17,7 @@ namespace pantrino {
 
 class FrmMain;
 class GameMenu;
+class LedgerKeeper;
 class ShopWindow;
 class TitleWindow;
 
@@ -38,6 +39,8 @@ class Game : public QObject {
     const ControlRegistry& registry() const { return registry_; }
     FrmMain* musicWindow() { return music_.get(); }
     QTimer& timer1() { return timer1_; }
+    // The ledger of the game under way, and its window (帳簿, the key L).
+    LedgerKeeper& ledger() { return *ledger_; }
 
     // Makes the shop's widgets and starts Timer1, once: after the title's first paint, or before the first
     // order from the title or the first show of the shop, whichever comes first.
@@ -57,10 +60,13 @@ class Game : public QObject {
   private:
     // The status mirror <- the music window's status line as the clock has it now.
     void mirror();
+    // Whether the shop may be saved: no trick has hidden 保存.
+    bool savable() const;
 
     GameServices& services_;
     ShopState state_;
     SavePoint savePoint_;
+    std::unique_ptr<LedgerKeeper> ledger_; // hears the boxes of the world below
     ControlRegistry registry_;
     std::unique_ptr<Dialogs> ownDialogs_; // the game's boxes, when the services give none
     // The one world of the rules, whichever window starts them.

@@ -3,6 +3,7 @@
 namespace pantrino {
 
 void SavePoint::mark(const ShopState& state) {
+    ++marks_;
     auto& marked = marked_.emplace();
     for (std::size_t i = 0; i < savedFields.size(); ++i)
         marked[i] = state.text(savedFields[i]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,9 +19,12 @@ class SavePoint {
     void mark(const ShopState& state);
     // Whether a day has ended or an order has changed the shop since the mark; never before a game.
     bool unsaved(const ShopState& state) const;
+    // How many marks there have been: one more after each start, continue and save.
+    std::uint64_t marks() const { return marks_; }
 
   private:
     std::optional<std::array<std::string, savedFields.size()>> marked_;
+    std::uint64_t marks_ = 0;
 };
 
 } // namespace pantrino

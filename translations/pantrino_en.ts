@@ -23,44 +23,6 @@
         <translation>How to Play</translation>
     </message>
     <message>
-        <source>交易路の食料品店を一日ずつ営みます。その日の注文を出したら「ターン終了」で一日を終えます。
-
-■ 注文
-・看板塗装／清掃／悪霊退治（各５００G）：看板の塗装、店の清潔さを元に戻し、悪霊を追い払います。
-・仕入れる：数を決めて品物を買います（一品５G、輸送費５００G）。
-・保存：今の店を保存します。次から「続きから」で続けられます。
-・ゲーム終了：ゲームを終えます。保存していない変更があれば確かめます。
-
-■ 一日の終わり
-毎日５０G かかり、店は少しずつ傷みます。手入れを怠ると怪物が出て、お金がかかります。品物は店の手入れと人気に応じて売れます。品切れにしないように仕入れましょう。
-
-■ 物語
-家宝の剣があるうちは品物が売れにくく、資金がなくなると商人が剣を無理やり買い取っていきます。資金が５００００G を超えると「家宝を買う」で剣を買い戻せます。
-剣を売った後、四日目からは意見箱が現れ、客の声が聞こえます。欲しい味を教えてくれたら「特殊仕入れ」でその味を仕入れましょう。
-
-■ キー
-Tab：次のボタンへ&#x3000;Space／Enter：押す&#x3000;M：音楽を止める／戻す
-F1：遊び方&#x3000;メニューキー／Shift+F10：メニュー（右クリックでも開きます）</source>
-        <translation>You run a provisions shop on a trade road, one day at a time. Give the day&apos;s orders, then press &quot;End Turn&quot; to end the day.
-
-■ Orders
-- Paint Sign / Clean / Exorcise (500 G each): bring back the signboard&apos;s paint and the shop&apos;s cleanliness, and drive out evil spirits.
-- Stock Up: buy as many goods as you choose (5 G a piece, 500 G carriage).
-- Save: save the shop as it is now. Next time, pick up where you left off with &quot;Continue&quot;.
-- Quit Game: end the game. If you have changes you haven&apos;t saved, you are asked first.
-
-■ The day&apos;s end
-Each day costs 50 G, and the shop wears down little by little. Let it go and monsters turn up, and they cost money. Goods sell by how well the shop is kept and how popular it is. Don&apos;t let the stock run out.
-
-■ The story
-While the heirloom sword hangs in the shop, goods sell poorly, and when the money runs out a merchant takes the sword off you by force. Once your funds pass 50000 G, &quot;Buy Heirloom&quot; buys it back.
-After the sword is gone, an opinion box turns up from day 4 and you hear what customers say. When one tells you which flavour is wanted, buy it with &quot;Special Stock&quot;.
-
-■ Keys
-Tab: next button    Space/Enter: press    M: music off/on
-F1: How to Play    Menu key/Shift+F10: menu (a right-click opens it too)</translation>
-    </message>
-    <message>
         <source>音楽</source>
         <translation>Music</translation>
     </message>
@@ -85,6 +47,50 @@ Copyright (c) 2026 The Pantrino developers
 
 Save file: %2 (a name in full-width letters)
 Where: %3</translation>
+    </message>
+    <message>
+        <source>帳簿</source>
+        <translation>Ledger</translation>
+    </message>
+    <message>
+        <source>交易路の食料品店を一日ずつ営みます。その日の注文を出したら「ターン終了」で一日を終えます。
+
+■ 注文
+・看板塗装／清掃／悪霊退治（各５００G）：看板の塗装、店の清潔さを元に戻し、悪霊を追い払います。
+・仕入れる：数を決めて品物を買います（一品５G、輸送費５００G）。
+・保存：今の店を保存します。次から「続きから」で続けられます。
+・ゲーム終了：ゲームを終えます。保存していない変更があれば確かめます。
+・帳簿（メニューまたは L）：毎日の資金、品数、売数、支出と出来事、店の状態、最高記録を見られます。
+
+■ 一日の終わり
+毎日５０G かかり、店は少しずつ傷みます。手入れを怠ると怪物が出て、お金がかかります。品物は店の手入れと人気に応じて売れます。品切れにしないように仕入れましょう。
+
+■ 物語
+家宝の剣があるうちは品物が売れにくく、資金がなくなると商人が剣を無理やり買い取っていきます。資金が５００００G を超えると「家宝を買う」で剣を買い戻せます。
+剣を売った後、四日目からは意見箱が現れ、客の声が聞こえます。欲しい味を教えてくれたら「特殊仕入れ」でその味を仕入れましょう。
+
+■ キー
+Tab：次のボタンへ&#x3000;Space／Enter：押す&#x3000;M：音楽を止める／戻す&#x3000;L：帳簿
+F1：遊び方&#x3000;メニューキー／Shift+F10：メニュー（右クリックでも開きます）</source>
+        <translation>You run a provisions shop on a trade road, one day at a time. Give the day&apos;s orders, then press &quot;End Turn&quot; to end the day.
+
+■ Orders
+- Paint Sign / Clean / Exorcise (500 G each): bring back the signboard&apos;s paint and the shop&apos;s cleanliness, and drive out evil spirits.
+- Stock Up: buy as many goods as you choose (5 G a piece, 500 G carriage).
+- Save: save the shop as it is now. Next time, pick up where you left off with &quot;Continue&quot;.
+- Quit Game: end the game. If you have changes you haven&apos;t saved, you are asked first.
+- Ledger (in the menu, or L): each day&apos;s funds, stock, sales, spending and news, the shop&apos;s condition, and the best records.
+
+■ The day&apos;s end
+Each day costs 50 G, and the shop wears down little by little. Let it go and monsters turn up, and they cost money. Goods sell by how well the shop is kept and how popular it is. Don&apos;t let the stock run out.
+
+■ The story
+While the heirloom sword hangs in the shop, goods sell poorly, and when the money runs out a merchant takes the sword off you by force. Once your funds pass 50000 G, &quot;Buy Heirloom&quot; buys it back.
+After the sword is gone, an opinion box turns up from day 4 and you hear what customers say. When one tells you which flavour is wanted, buy it with &quot;Special Stock&quot;.
+
+■ Keys
+Tab: next button    Space/Enter: press    M: music off/on    L: ledger
+F1: How to Play    Menu key/Shift+F10: menu (a right-click opens it too)</translation>
     </message>
 </context>
 <context>
@@ -220,6 +226,133 @@ Where: %3</translation>
     <message>
         <source>タイトル</source>
         <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>Ledger</name>
+    <message>
+        <source>簡単</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>難しい</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>初期</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>家宝を取り戻した。始めからの日数が帳簿にないので、記録にはなりません</source>
+        <translation>You got the heirloom back. The ledger does not reach back to the new game, so it is no record</translation>
+    </message>
+    <message>
+        <source>始めから%1日で家宝を取り戻した。裏技を使ったので、記録にはなりません</source>
+        <translation>You got the heirloom back in %1 days from the new game. A trick was used, so it is no record</translation>
+    </message>
+    <message>
+        <source>始めから%1日で家宝を取り戻した。%2の最高記録です（これまで%3日）</source>
+        <translation>You got the heirloom back in %1 days from the new game: the best on %2 (it was %3 days)</translation>
+    </message>
+    <message>
+        <source>始めから%1日で家宝を取り戻した。%2の最高記録です</source>
+        <translation>You got the heirloom back in %1 days from the new game: the best on %2</translation>
+    </message>
+    <message>
+        <source>始めから%1日で家宝を取り戻した。%2の最高記録は%3日</source>
+        <translation>You got the heirloom back in %1 days from the new game. The best on %2 is %3 days</translation>
+    </message>
+    <message>
+        <source>資金と売数の推移</source>
+        <translation>Funds and goods sold, day by day</translation>
+    </message>
+    <message>
+        <source>まだ一日も終えていません</source>
+        <translation>No day has ended yet</translation>
+    </message>
+    <message>
+        <source>%1日：資金 最低 %2 G、最高 %3 G、売数 最高 %4</source>
+        <translation>%1 days: funds lowest %2 G, highest %3 G; most sold %4</translation>
+    </message>
+    <message>
+        <source>資金（最低 %1 G、最高 %2 G）</source>
+        <translation>Funds (lowest %1 G, highest %2 G)</translation>
+    </message>
+    <message>
+        <source>売数（最高 %1）</source>
+        <translation>Sold (most %1)</translation>
+    </message>
+    <message>
+        <source>&#x3000;／&#x3000;</source>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>通算</source>
+        <translation>Days in all</translation>
+    </message>
+    <message>
+        <source>日数</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>資金</source>
+        <translation>Funds</translation>
+    </message>
+    <message>
+        <source>品数</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>売数</source>
+        <translation>Sold</translation>
+    </message>
+    <message>
+        <source>支出</source>
+        <translation>Spent</translation>
+    </message>
+    <message>
+        <source>出来事</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>看板</source>
+        <translation>Signboard</translation>
+    </message>
+    <message>
+        <source>清掃</source>
+        <translation>Cleanliness</translation>
+    </message>
+    <message>
+        <source>悪霊</source>
+        <translation>Spirits</translation>
+    </message>
+    <message>
+        <source>帳簿 - Pantrino</source>
+        <translation>Ledger - Pantrino</translation>
+    </message>
+    <message>
+        <source>日ごとの帳簿</source>
+        <translation>The ledger, day by day</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 %2日</source>
+        <translation>%1 %2 days</translation>
+    </message>
+    <message>
+        <source>%1 なし</source>
+        <translation>%1 none</translation>
+    </message>
+    <message>
+        <source>最高記録（始めから家宝を取り戻すまで）：%1</source>
+        <translation>Best records (from a new game to the heirloom back): %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -64,14 +64,25 @@ void GameMenu::attach(QWidget& window) {
                          terminalQuoted(QString::fromStdString(saveFile_.string()))));
     });
 
+    QAction* ledger = nullptr;
+    if (openLedger_) {
+        ledger = new QAction(QCoreApplication::translate("Help", "帳簿"), &window);
+        ledger->setObjectName(QStringLiteral("ledgerAction"));
+        ledger->setShortcut(QKeySequence(Qt::Key_L));
+        ledger->setShortcutContext(Qt::WindowShortcut);
+        connect(ledger, &QAction::triggered, this, [this] { openLedger_(); });
+        window.addAction(ledger);
+    }
+
     // Made when first opened: nothing of it is needed to start the game.
-    const auto open = [this, &window, help, about](QPoint at) {
+    const auto open = [this, &window, help, about, ledger](QPoint at) {
         auto* menu = window.findChild<QMenu*>(QLatin1String(menuName), Qt::FindDirectChildrenOnly);
         if (!menu) {
             menu = new QMenu(&window);
             menu->setObjectName(QLatin1String(menuName));
             menu->addAction(help);
             menu->addAction(music_);
+            if (ledger) menu->addAction(ledger);
             menu->addSeparator();
             menu->addAction(about);
         }

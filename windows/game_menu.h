@@ -23,12 +23,15 @@ class GameMenu : public QObject {
     void attach(QWidget& window);
     // The key M: the same as choosing 音楽, so that the menu's check follows it.
     void toggleMusic();
+    // Gives the windows attached after it 帳簿 in the menu and the key L, which run open.
+    void openLedgerBy(std::function<void()> open) { openLedger_ = std::move(open); }
 
   private:
     void showBox(QWidget& over, const QString& title, const QString& text);
 
     std::filesystem::path saveFile_;
     std::function<void()> toggleMute_;
+    std::function<void()> openLedger_;
     QAction* music_;
 };
 

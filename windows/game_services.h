@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <string_view>
 
 #include <QWidget>
 
@@ -31,6 +33,10 @@ struct GameServices {
     std::function<void()> toggleMute = [] {};
     // Whether the music is off.
     std::function<bool()> muted = [] { return false; };
+    // One line on standard error about what went wrong.
+    std::function<void(std::string_view)> tell = [](std::string_view line) {
+        std::cerr << "pantrino: " << line << '\n';
+    };
 };
 
 } // namespace pantrino

@@ -11,9 +11,10 @@ namespace pantrino {
 
 TitleWindow::TitleWindow(ShopState& state, World& world, GameServices& services, ControlRegistry& registry,
                          SavePoint& savePoint, std::function<void()> endProgram,
-                         std::function<void()> beforeOrder)
+                         std::function<void()> beforeOrder, std::function<void(Control)> afterOrder)
     : state_(state), world_(world), services_(services), savePoint_(savePoint),
-      endProgram_(std::move(endProgram)), beforeOrder_(std::move(beforeOrder)) {
+      endProgram_(std::move(endProgram)), beforeOrder_(std::move(beforeOrder)),
+      afterOrder_(std::move(afterOrder)) {
     setObjectName(QStringLiteral("f0"));
     const WindowLayout& layout = titleWindowLayout();
     controls_ = buildLayout(*this, layout, [this](Control c) { click(c); });
@@ -45,6 +46,7 @@ QWidget* TitleWindow::control(Control c) const {
 void TitleWindow::click(Control c) {
     beforeOrder_();
     controls_.click(c, Click{state_, world_, services_.saveFile, savePoint_, endProgram_});
+    afterOrder_(c);
 }
 
 void TitleWindow::closeEvent(QCloseEvent* event) {

@@ -17,9 +17,12 @@ namespace pantrino {
 // f0, the title: new game, continue, tricks and difficulty. It writes into the shop's state directly.
 class TitleWindow : public QWidget {
   public:
-    // beforeOrder runs before every order the title starts: the shop's widgets are made by then.
-    TitleWindow(ShopState& state, World& world, GameServices& services, ControlRegistry& registry,
-                SavePoint& savePoint, std::function<void()> endProgram, std::function<void()> beforeOrder);
+    // beforeOrder runs before every order the title starts: the shop's widgets are made by then; afterOrder
+    // after it.
+    TitleWindow(
+        ShopState& state, World& world, GameServices& services, ControlRegistry& registry,
+        SavePoint& savePoint, std::function<void()> endProgram, std::function<void()> beforeOrder,
+        std::function<void(Control)> afterOrder = [](Control) {});
 
     QWidget* control(std::string_view name) const;
     QWidget* control(Control c) const;
@@ -36,6 +39,7 @@ class TitleWindow : public QWidget {
     SavePoint& savePoint_;
     std::function<void()> endProgram_;
     std::function<void()> beforeOrder_;
+    std::function<void(Control)> afterOrder_;
     WindowControls controls_;
 };
 

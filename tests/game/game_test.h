@@ -15,7 +15,7 @@ class GameTest : public ::testing::Test {
   protected:
     std::filesystem::path saveFile() const { return folder_.path() / "ｋｕｒ.dat"; }
     std::unique_ptr<RealGame> startGame(std::uint64_t seed = 1) {
-        return std::make_unique<RealGame>(saveFile(), seed);
+        return std::make_unique<RealGame>(saveFile(), seed, &settings_);
     }
     // 始めから, with no message; the shop is then up.
     std::unique_ptr<RealGame> newGame(std::uint64_t seed = 1) {
@@ -24,6 +24,9 @@ class GameTest : public ::testing::Test {
         EXPECT_TRUE(game->shop().isVisible());
         return game;
     }
+
+    // What the settings file keeps between the test's runs, in memory.
+    Settings settings_;
 
   private:
     TempFolder folder_;

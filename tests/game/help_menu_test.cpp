@@ -37,7 +37,7 @@ void activate(QWidget& window) {
     ASSERT_TRUE(waitFor([&] { return window.isActiveWindow(); })) << "the window takes the keyboard";
 }
 
-// The menu that is up, as its items say: "遊び方", "[x] 音楽", "[ ] 音楽", "-", "バージョン情報".
+// The menu that is up, as its items say: "遊び方", "[x] 音楽", "[ ] 音楽", "帳簿", "-", "バージョン情報".
 std::vector<std::string> menuShown() {
     std::vector<std::string> items;
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -91,7 +91,7 @@ TEST_F(HelpMenu, F1OpensHowToPlayInEitherWindow) {
 }
 
 TEST_F(HelpMenu, MouseAndKeysOpenTheMenuInEitherWindow) {
-    const std::vector<std::string> items{"遊び方", "[x] 音楽", "-", "バージョン情報"};
+    const std::vector<std::string> items{"遊び方", "[x] 音楽", "帳簿", "-", "バージョン情報"};
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);
         auto game = w.newGame ? newGame() : startGame();

@@ -11,7 +11,7 @@ const std::filesystem::path smallSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2
 
 } // namespace
 
-RealGame::RealGame(std::filesystem::path saveFile, std::uint64_t seed)
+RealGame::RealGame(std::filesystem::path saveFile, std::uint64_t seed, Settings* settings)
     : saveFile_(std::move(saveFile)), tell_([this](std::string_view line) {
           std::lock_guard lock(warnMutex_);
           warnings_.emplace_back(line);
@@ -25,11 +25,12 @@ RealGame::RealGame(std::filesystem::path saveFile, std::uint64_t seed)
                          .random = random_,
                          .commands = recorder_,
                          .clock = clock_,
-                         .settings = settings_,
+                         .settings = settings ? *settings : settings_,
                          .saveFile = saveFile_,
                          .quit = [this] { ++quits_; },
                          .toggleMute = [this] { engine_.setMuted(!engine_.muted()); },
                          .muted = [this] { return engine_.muted(); },
+                         .tell = [this](std::string_view line) { told_.emplace_back(line); },
                      } {
     game_ = std::make_unique<Game>(services_);
 }

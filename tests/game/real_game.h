@@ -27,7 +27,8 @@ namespace pantrino::testing {
 
 class RealGame {
   public:
-    explicit RealGame(std::filesystem::path saveFile, std::uint64_t seed = 1);
+    // settings: what is remembered between the runs of one test; by default this run's own, in memory.
+    explicit RealGame(std::filesystem::path saveFile, std::uint64_t seed = 1, Settings* settings = nullptr);
     ~RealGame();
 
     Game& parts() { return *game_; }
@@ -40,6 +41,8 @@ class RealGame {
     SeededRandom& random() { return random_; }
     int quits() const { return quits_; }
     bool muted() const { return engine_.muted(); }
+    // The lines told on standard error about the game's files.
+    const std::vector<std::string>& told() const { return told_; }
 
     double value(Field f) const { return game_->state().valueOf(f); }
     QWidget* onShop(std::string_view name) const { return game_->control(name); }
@@ -68,6 +71,7 @@ class RealGame {
     MonotonicClock clock_;
     Settings settings_; // in memory
     int quits_ = 0;
+    std::vector<std::string> told_;
     GameServices services_;
     std::unique_ptr<Game> game_;
     BoxPlayer player_;
