@@ -308,6 +308,21 @@ TEST_F(Output, musicComesBackWhenTheSoundServerDoes) {
     }
 }
 
+// No sound server at the first tune: one line says so, the server is called again each second without a
+// line each time, and the music starts once it comes, with a line.
+TEST_F(Output, musicStartsWhenALateSoundServerComes) {
+    if (!onPath("pulseaudio")) GTEST_SKIP() << "no PulseAudio to play into";
+    make();
+    startTune("held.mid");
+    std::this_thread::sleep_for(3500ms); // called again three times meanwhile
+    ASSERT_TRUE(startSoundServer());
+    EXPECT_TRUE(soundArrives());
+    const auto lines = told.taken();
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0].find("pantrino: music: no audio output yet (pulseaudio: "), 0u) << lines[0];
+    EXPECT_EQ(lines[1], "pantrino: music: the sound server answered");
+}
+
 // No server at its place, or one that never answers: the stream says why, and is given up on in time.
 TEST_F(Output, pulseStreamGivesUpOnAMissingOrSilentServer) {
     RenderOnly nothing([](int, float*, float*) { ADD_FAILURE() << "rendered without a server"; });

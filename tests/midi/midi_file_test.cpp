@@ -14,7 +14,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A format 1 file of these tracks, each as written, at 480 ticks a beat.
 Bytes withTracks(const std::vector<Bytes>& tracks) {
-    Bytes bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, static_cast<std::uint8_t>(tracks.size()), 0x01, 0xE0};
+    Bytes bytes{'M',  'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, static_cast<std::uint8_t>(tracks.size()),
+                0x01, 0xE0};
     for (const Bytes& events : tracks) {
         bytes.insert(bytes.end(), {'M', 'T', 'r', 'k'});
         for (int shift = 24; shift >= 0; shift -= 8)
@@ -48,18 +49,18 @@ TEST(MidiFile, readsEachKindOfEventWithItsLength) {
         const char* events;
     } cases[] = {
         {"each channel message, two data bytes but a program's and channel pressure's one",
-         withTracks({{0x00, 0x80, 60, 64, 0x10, 0x90, 60, 100, 0x10, 0xA0, 60, 30, 0x10, 0xB0, 7, 90, 0x10, 0xC0, 5,
-                      0x10, 0xD0, 40, 0x10, 0xE0, 0, 64, 0x00, 0xFF, 0x2F, 0}}),
+         withTracks({{0x00, 0x80, 60,   64, 0x10, 0x90, 60, 100,  0x10, 0xA0, 60, 30,   0x10, 0xB0, 7,
+                      90,   0x10, 0xC0, 5,  0x10, 0xD0, 40, 0x10, 0xE0, 0,    64, 0x00, 0xFF, 0x2F, 0}}),
          "0@0 80 60 64, 0@16 90 60 100, 0@32 A0 60 30, 0@48 B0 7 90, 0@64 C0 5, 0@80 D0 40, 0@96 E0 0 64, "
          "0@96 FF.47"},
         {"running status, across one data byte and two",
-         withTracks({{0x00, 0xC3, 5, 0x00, 6, 0x10, 0xD3, 40, 0x10, 41, 0x10, 0x93, 60, 100, 0x10, 62, 100, 0x00,
-                      0xFF, 0x2F, 0}}),
+         withTracks({{0x00, 0xC3, 5,   0x00, 6,  0x10, 0xD3, 40,   0x10, 41, 0x10,
+                      0x93, 60,   100, 0x10, 62, 100,  0x00, 0xFF, 0x2F, 0}}),
          "0@0 C3 5, 0@0 C3 6, 0@16 D3 40, 0@32 D3 41, 0@48 93 60 100, 0@64 93 62 100, 0@64 FF.47"},
         {"meta events and system exclusive give their length, and are the running status after them too",
-         withTracks({{0x00, 0x90, 60, 100, 0x00, 0xFF, 0x01, 3, 'a', 'b', 'c', 0x00, 0x01, 1, 'x', 0x00, 0xFF, 0x51, 3,
-                      7, 0xA1, 0x20, 0x00, 0xF0, 5, 0x7E, 0x7F, 0x09, 0x01, 0xF7, 0x00, 2, 0x43, 0xF7, 0x10, 0x90, 62,
-                      100, 0x00, 0xFF, 0x2F, 0}}),
+         withTracks({{0x00, 0x90, 60,   100,  0x00, 0xFF, 0x01, 3,    'a',  'b',  'c',  0x00, 0x01, 1,
+                      'x',  0x00, 0xFF, 0x51, 3,    7,    0xA1, 0x20, 0x00, 0xF0, 5,    0x7E, 0x7F, 0x09,
+                      0x01, 0xF7, 0x00, 2,    0x43, 0xF7, 0x10, 0x90, 62,   100,  0x00, 0xFF, 0x2F, 0}}),
          "0@0 90 60 100, 0@0 FF.1 97 98 99, 0@0 FF.1 120, 0@0 FF.81 7 161 32, 0@0 F0 126 127 9 1 247, "
          "0@0 F0 67 247, 0@16 90 62 100, 0@16 FF.47"},
         {"delta times of several bytes add up, each track from its own start",

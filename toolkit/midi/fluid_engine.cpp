@@ -108,6 +108,8 @@ struct FluidEngine::Sound final : SoundSource {
         std::unique_lock lock(mutex);
         // Told only while nobody has asked for the end, so never after whoever listens is gone.
         if (!ending && !why.empty()) tell(why);
+        if (!ending && why.empty() && !whyNot.empty())
+            tell("music: no audio output yet (" + whyNot + "); the sound server is called again each second");
         if (!ending && why.empty()) {
             synth = made.get();
             state = State::ready;

@@ -124,7 +124,6 @@ class FluidSynthesizer final : public Synthesizer {
         pulse_ = std::make_unique<PulseOutput>(source, sampleRate);
         if (pulse_->playing()) return true;
         whyNot = "pulseaudio: " + pulse_->whyNot;
-        pulse_.reset();
         // Without a sound server, FluidSynth's ALSA output: four periods of 1024. Not sdl2: it cannot render
         // through our callback. Never the file driver.
         fluid_settings_setstr(settings_.get(), "audio.driver", "alsa");
@@ -140,8 +139,12 @@ class FluidSynthesizer final : public Synthesizer {
         driver_.reset(new_fluid_audio_driver2(settings_.get(), render, &source));
         silenceAlsa(false);
         const std::string why = errors.take();
-        if (!driver_) whyNot += "; alsa: " + (why.empty() ? "did not open" : why);
-        return driver_ != nullptr;
+        if (driver_) return pulse_.reset(), whyNot.clear(), true;
+        whyNot += "; alsa: " + (why.empty() ? "did not open" : why);
+        // Neither: the sound server may come later, and is waited for.
+        if (pulse_->waitForServer()) return true;
+        pulse_.reset();
+        return false;
     }
 
   private:

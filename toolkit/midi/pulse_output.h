@@ -17,8 +17,9 @@ namespace pantrino {
 // server asks for more, so that one thread wakes for each request: FluidSynth's own PulseAudio output
 // renders in a thread of its own and hands each buffer over to libpulse's. While a tune plays the server
 // holds seconds of it, so that the output wakes about once a second; muted, the stream is corked and
-// nothing renders. A server that goes away is called again each second until it is back. Past the
-// constructor's start, all runs on libpulse's thread or with its loop locked.
+// nothing renders. A server that goes away, or was not there at the start and is waited for, is called again
+// each second until it answers, though not while muted. Past the constructor's start, all runs on libpulse's
+// thread or with its loop locked.
 class PulseOutput {
   public:
     // Connects to the sound server and starts playing; on failure whyNot says why and nothing is rendered.
@@ -67,6 +68,18 @@ class PulseOutput {
 
     bool playing() const { return whyNot.empty(); }
     std::string whyNot;
+
+    // After a failed start: the server is called again each second from now on, without a line each time, and
+    // the sound starts once it answers. False when libpulse itself failed.
+    bool waitForServer() {
+        if (!context_) return false;
+        pa_threaded_mainloop_lock(loop_);
+        whyNot.clear();
+        started_ = away_ = true;
+        callAgain();
+        pa_threaded_mainloop_unlock(loop_);
+        return true;
+    }
 
   private:
     static constexpr std::size_t frameBytes = 2 * sizeof(float);
@@ -130,9 +143,10 @@ class PulseOutput {
         if (stream != stream_) return;
         const pa_stream_state_t state = pa_stream_get_state(stream);
         if (state == PA_STREAM_READY && std::exchange(away_, false)) {
-            source_.say("music: the sound server is back");
+            source_.say(answered_ ? "music: the sound server is back" : "music: the sound server answered");
             source_.resume(); // before the stream's first request is served
         }
+        if (state == PA_STREAM_READY) answered_ = true;
         if (state == PA_STREAM_READY) apply(); // what changed while it was made
         if (!PA_STREAM_IS_GOOD(state)) lost();
         pa_threaded_mainloop_signal(loop_, 0);
@@ -144,6 +158,14 @@ class PulseOutput {
         if (!started_) return;
         if (!std::exchange(away_, true))
             source_.say("music: the sound server went away; it is called again until it is back");
+        callAgain();
+    }
+    // A second from now; muted, once the sound is back instead, so that nothing wakes meanwhile.
+    void callAgain() {
+        if (source_.muted()) {
+            resting_ = true;
+            return;
+        }
         const timeval at = after(std::chrono::seconds(1));
         api_->time_restart(timer_, &at);
     }
@@ -155,7 +177,10 @@ class PulseOutput {
             return;
         }
         drop();
-        startContext();
+        if (source_.muted())
+            resting_ = true;
+        else
+            startContext();
     }
     // Disconnecting the context ends its stream too.
     void drop() {
@@ -172,7 +197,14 @@ class PulseOutput {
     // starts corked or not as last applied. Muted, the stream is corked at once and what the server holds
     // dropped; the server's requests then wait, unrendered, for the sound's return.
     void apply() {
-        if (!ready()) return;
+        if (!ready()) {
+            if (resting_ && !source_.muted()) { // called again as the sound comes back
+                resting_ = false;
+                drop();
+                startContext();
+            }
+            return;
+        }
         const bool muted = source_.muted(), muting = std::exchange(muted_, muted) != muted;
         const std::uint64_t cuts = source_.cuts();
         const bool cutting = std::exchange(cuts_, cuts) != cuts;
@@ -214,9 +246,11 @@ class PulseOutput {
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     pa_time_event* timer_ = nullptr;
-    bool started_ = false; // played once: a failure from now on is a lost server, called again
-    bool away_ = false;    // the server went away and has not come back yet
-    bool muted_;           // as last applied to the stream
+    bool started_ = false;  // played once: a failure from now on is a lost server, called again
+    bool away_ = false;     // the server went away, or was not there, and has not answered since
+    bool resting_ = false;  // away while muted: called again once the sound is back
+    bool answered_ = false; // a stream was ready once
+    bool muted_;            // as last applied to the stream
     std::uint64_t cuts_;
     std::vector<float> left_, right_;
 };

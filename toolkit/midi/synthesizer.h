@@ -53,7 +53,9 @@ class Synthesizer {
     virtual void stop() = 0; // the tune stops and every note is cut
     virtual void render(int frames, float* left, float* right) = 0;
 
-    // Plays the source into the sound server, or else FluidSynth's ALSA output; false when neither opens.
+    // Plays the source into the sound server, or else FluidSynth's ALSA output; when neither opens, waits for
+    // the sound server, called again each second, with whyNot saying why nothing plays yet. False when even
+    // that cannot be.
     virtual bool openOutput(SoundSource& source, std::string& whyNot) = 0;
 };
 
