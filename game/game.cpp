@@ -14,6 +14,7 @@
 #include "windows/keyboard.h"
 #include "windows/shop_window.h"
 #include "windows/title_window.h"
+#include "windows/window_zoom.h"
 
 namespace pantrino {
 
@@ -38,6 +39,7 @@ Game::Game(GameServices& services) : services_(services) {
                          [this] { services_.toggleMute(); });
     menu_->openLedgerBy([this] { ledger_->open(*shop_); });
     menu_->attach(*shop_);
+    zoom_ = new GameZoom(services.settings, shop_.get());
     new MuteKey(shop_.get(), [this] { menu_->toggleMusic(); });
 
     // The title window, then the status mirror's timer. The shop's own widgets and the timer wait until the
@@ -49,6 +51,7 @@ Game::Game(GameServices& services) : services_(services) {
             ledger_->afterTitleOrder(c, c == Control::continueButton && shop_->isVisible());
         });
     menu_->attach(*title_);
+    zoom_->attach(*title_, titleWindowLayout(), title_->controls(), GameZoom::Fit::revealsMore);
     title_->show();
     // Its window paints at its first expose; the shop follows.
     if (QWindow* window = title_->windowHandle()) window->installEventFilter(this);
@@ -73,6 +76,7 @@ void Game::finishStartUp() {
     startedUp_ = true;
     if (QWindow* window = title_->windowHandle()) window->removeEventFilter(this);
     shop_->build(state_);
+    zoom_->attach(*shop_, shopWindowLayout(), shop_->controls(), GameZoom::Fit::grows);
     for (auto [c, widget] : shop_->controls().byControl())
         registry_.add(c, widget);
     timer1_.start();

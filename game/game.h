@@ -17,6 +17,7 @@ namespace pantrino {
 
 class FrmMain;
 class GameMenu;
+class GameZoom;
 class LedgerKeeper;
 class ShopWindow;
 class TitleWindow;
@@ -37,6 +38,7 @@ class Game : public QObject {
     QWidget* control(Control c) const;
     // Every control of the three windows, as the rules show and hide them.
     const ControlRegistry& registry() const { return registry_; }
+    GameZoom& zoom() { return *zoom_; }
     FrmMain* musicWindow() { return music_.get(); }
     QTimer& timer1() { return timer1_; }
     // The ledger of the game under way, and its window (帳簿, the key L).
@@ -73,6 +75,7 @@ class Game : public QObject {
     std::unique_ptr<World> world_;
     std::unique_ptr<ShopWindow> shop_;
     GameMenu* menu_; // F1 and the context menu of both windows, the shop's child
+    GameZoom* zoom_; // the zoom of both windows, the shop's child
     std::unique_ptr<FrmMain> music_;
     std::optional<std::uint64_t>
         mirrored_; // the music window's status changes, as the mirror last copied them

@@ -92,6 +92,10 @@ After the sword is gone, an opinion box turns up from day 4 and you hear what cu
 Tab: next button    Space/Enter: press    M: music off/on    L: ledger
 F1: How to Play    Menu key/Shift+F10: menu (a right-click opens it too)</translation>
     </message>
+    <message>
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -711,6 +715,21 @@ F1: How to Play    Menu key/Shift+F10: menu (a right-click opens it too)</transl
         <source>味</source>
         <extracomment>The words for &quot;flavour&quot; a player may type before or after a name, split by |, longest first.</extracomment>
         <translation>flavoured|flavored|flavours|flavors|flavour|flavor</translation>
+    </message>
+</context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>元の大きさ</source>
+        <translation>Actual Size</translation>
     </message>
 </context>
 </TS>

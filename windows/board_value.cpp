@@ -58,11 +58,18 @@ BoardText fitBoardText(const QString& text, const QFont& design, double width) {
 }
 
 BoardValue::BoardValue(QLabel& label, QString caption)
-    : QObject(&label), label_(label), design_(label.font()), caption_(std::move(caption)) {
+    : QObject(&label), label_(label), design_(label.font()), caption_(std::move(caption)),
+      text_(label.text()) {
     label_.setTextFormat(Qt::PlainText);
 }
 
+void BoardValue::setDesignFont(const QFont& font) {
+    design_ = font;
+    show(text_);
+}
+
 void BoardValue::show(const QString& text) {
+    text_ = text;
     // A pixel to spare on the right, where a smaller font's last digit may reach past its advance.
     const BoardText fitted = fitBoardText(text, design_, label_.contentsRect().width() - 1);
     label_.setFont(fitted.font);

@@ -31,11 +31,14 @@ class BoardValue : public QObject {
   public:
     BoardValue(QLabel& label, QString caption);
     void show(const QString& text);
+    // The font a text is fitted from, as the window's zoom scales it; the text shown is fitted again.
+    void setDesignFont(const QFont& font);
 
   private:
     QLabel& label_;
     QFont design_;
     QString caption_;
+    QString text_; // the whole text last shown
 };
 
 // Makes the board's value labels BoardValues, each tied to its caption. control finds a label by name.

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "zoom_steps.h"
+
 namespace pantrino {
 namespace {
 
@@ -46,7 +48,8 @@ void FocusRing::prepare(QWidget& widget) {
     const QImage under = widget.grab().toImage();
     grabbing_ = false;
     const qreal ratio = widget.devicePixelRatioF();
-    ring_ = ringOver(under, static_cast<int>(std::ceil(ringWidth * ratio)));
+    // As wide as the window's zoom makes a pixel.
+    ring_ = ringOver(under, static_cast<int>(std::ceil(ringWidth * ratio * zoomPercentOf(widget) / 100.0)));
     ring_.setDevicePixelRatio(ratio);
 }
 

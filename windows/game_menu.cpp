@@ -8,6 +8,7 @@
 
 #include "help_texts.h"
 #include "toolkit/fonts.h"
+#include "window_zoom.h"
 
 namespace pantrino {
 namespace {
@@ -83,6 +84,8 @@ void GameMenu::attach(QWidget& window) {
             menu->addAction(help);
             menu->addAction(music_);
             if (ledger) menu->addAction(ledger);
+            if (const QList<QAction*> zoom = zoomActions(window); !zoom.isEmpty())
+                menu->addMenu(QCoreApplication::translate("Help", "表示"))->addActions(zoom);
             menu->addSeparator();
             menu->addAction(about);
         }

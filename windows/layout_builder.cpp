@@ -132,6 +132,7 @@ WindowControls buildLayout(QWidget& window, const WindowLayout& layout,
         }
         case Kind::picture: {
             auto* picture = new Picture(q(row.content), shown(row.spoken), &window);
+            picture->setDesignSize(twipsRect(row.left, row.top, row.width, row.height).size());
             if (control) picture->onClick = [onClick, c = *control] { onClick(c); };
             widget = picture;
             stack.push_back(widget);

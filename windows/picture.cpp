@@ -9,13 +9,19 @@
 namespace pantrino {
 
 QPixmap pictureFor(const QString& name, QSize size, qreal devicePixelRatio) {
+    return pictureFor(name, size, size, devicePixelRatio);
+}
+
+QPixmap pictureFor(const QString& name, QSize designSize, QSize size, qreal devicePixelRatio) {
     const QSize device = (QSizeF(size) * devicePixelRatio).toSize();
-    const QString shown =
-        QStringLiteral(":/pictures/shown/%1-%2x%3").arg(name).arg(size.width()).arg(size.height());
+    const QString shown = QStringLiteral(":/pictures/shown/%1-%2x%3")
+                              .arg(name)
+                              .arg(designSize.width())
+                              .arg(designSize.height());
     const QString sharper = shown + QStringLiteral("@2x.png"), plain = shown + QStringLiteral(".png");
     // The drawing with at least as many pixels as the screen shows comes first.
-    const QString candidates[] = {devicePixelRatio > 1 ? sharper : plain,
-                                  devicePixelRatio > 1 ? plain : sharper,
+    const bool denser = designSize.width() > 0 && devicePixelRatio * size.width() / designSize.width() > 1;
+    const QString candidates[] = {denser ? sharper : plain, denser ? plain : sharper,
                                   QStringLiteral(":/pictures/%1.png").arg(name)};
     QImage image;
     for (const QString& file : candidates)
@@ -36,7 +42,7 @@ void Picture::prepare() {
     const qreal ratio = devicePixelRatioF();
     if (pixmap_.isNull() || pixmap_.devicePixelRatio() != ratio ||
         pixmap_.deviceIndependentSize().toSize() != size())
-        pixmap_ = pictureFor(name_, size(), ratio);
+        pixmap_ = pictureFor(name_, designSize_.isEmpty() ? size() : designSize_, size(), ratio);
 }
 
 void preparePictures(QWidget& window) {

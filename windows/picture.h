@@ -21,6 +21,9 @@ class Picture : public QWidget {
     bool decoded() const { return !pixmap_.isNull(); }
     // Reads the picture for its size and screen now, ahead of its first paint.
     void prepare();
+    // The rectangle's size in the layout, at 100 %, which the drawings are made for; zoomed, the picture is
+    // drawn from them for the rectangle's device pixels.
+    void setDesignSize(QSize size) { designSize_ = size; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,12 +32,16 @@ class Picture : public QWidget {
   private:
     QString name_;
     QString shows_;
+    QSize designSize_;
     QPixmap pixmap_;
 };
 
 // The picture for a rectangle of the given size at the given device pixel ratio, in device pixels: the one
 // drawn for it, or else the nearest drawing scaled without blending, so that pixels stay pixels.
 QPixmap pictureFor(const QString& name, QSize size, qreal devicePixelRatio);
+// The same for a rectangle zoomed from the size the drawings were made for: the sharper drawing wherever the
+// rectangle has more device pixels than the plain one, scaled without blending.
+QPixmap pictureFor(const QString& name, QSize designSize, QSize size, qreal devicePixelRatio);
 
 // Reads every picture the window shows, ahead of the window's first paint.
 void preparePictures(QWidget& window);

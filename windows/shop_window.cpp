@@ -11,7 +11,9 @@ namespace pantrino {
 ShopWindow::ShopWindow(Handlers handlers) : handlers_(std::move(handlers)) {
     setObjectName(QStringLiteral("F1"));
     const WindowLayout& layout = shopWindowLayout();
-    setFixedSize(twipsSize(layout.clientWidth, layout.clientHeight));
+    // At least its layout's size; the zoom fills any larger size the desktop gives it.
+    setMinimumSize(twipsSize(layout.clientWidth, layout.clientHeight));
+    resize(minimumSize());
 }
 
 void ShopWindow::build(ShopState& state) {

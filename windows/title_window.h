@@ -26,6 +26,7 @@ class TitleWindow : public QWidget {
 
     QWidget* control(std::string_view name) const;
     QWidget* control(Control c) const;
+    const WindowControls& controls() const { return controls_; }
     // A click on a button of this window.
     void click(Control c);
 

@@ -91,7 +91,7 @@ TEST_F(HelpMenu, F1OpensHowToPlayInEitherWindow) {
 }
 
 TEST_F(HelpMenu, MouseAndKeysOpenTheMenuInEitherWindow) {
-    const std::vector<std::string> items{"遊び方", "[x] 音楽", "帳簿", "-", "バージョン情報"};
+    const std::vector<std::string> items{"遊び方", "[x] 音楽", "帳簿", "表示", "-", "バージョン情報"};
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);
         auto game = w.newGame ? newGame() : startGame();

@@ -64,7 +64,7 @@ bool RealGame::musicServed() {
     });
 }
 
-std::string layoutProblems(RealGame& game) {
+std::string layoutProblems(RealGame& game, int percent) {
     struct Probe {
         const char* what;
         QPoint at;
@@ -79,7 +79,9 @@ std::string layoutProblems(RealGame& game) {
     const QImage seen = game.shop().grab().toImage().convertToFormat(QImage::Format_RGB32);
     std::string problems;
     for (const Probe& p : probes) {
-        const QColor got = seen.pixelColor(p.at);
+        // Each probe lies inside its part at every zoom, the centre of its pixel scaled.
+        const QPoint at((p.at.x() * 2 + 1) * percent / 200, (p.at.y() * 2 + 1) * percent / 200);
+        const QColor got = seen.pixelColor(at);
         if (got != p.colour) problems += std::string(p.what) + " is " + got.name().toStdString() + "; ";
     }
     return problems;

@@ -79,7 +79,8 @@ class RealGame {
 
 // What is wrong with the shop's fixed look where the player sees it: the wall, the status board, the lower
 // panel and the sword's brackets. Empty when all is as it should be.
-std::string layoutProblems(RealGame& game);
+// At a zoom, the same places scaled.
+std::string layoutProblems(RealGame& game, int percent = 100);
 
 // The words of the boxes, in order.
 inline std::vector<std::string> said(const std::vector<Box>& boxes) {
