@@ -91,7 +91,8 @@ class PaintWatch : public QObject {
 
 double openWindow(const pantrino::Ledger& ledger, const pantrino::ShopState& state) {
     const auto start = Clock::now();
-    pantrino::LedgerWindow window(ledger, state, [](pantrino::Difficulty) { return std::optional<std::int64_t>(); });
+    pantrino::LedgerWindow window(ledger, state,
+                                  [](pantrino::Difficulty) { return std::optional<std::int64_t>(); });
     PaintWatch table, chart;
     window.table().viewport()->installEventFilter(&table);
     window.chart().installEventFilter(&chart);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "box_title.h"
 #include "fonts.h"
 #include "shown_text.h"
 
@@ -55,6 +56,7 @@ void QtDialogs::message(std::string_view text) {
                     parent_());
     box.setFont(gameFont(9));
     box.setAccessibleName(QStringLiteral("Pantrino"));
+    roomForTitle(box);
     if (auto* buttons = box.findChild<QDialogButtonBox*>()) shareButtonIcons(*buttons);
     box.exec();
 }
@@ -64,6 +66,7 @@ bool QtDialogs::askYesNo(std::string_view text, std::string_view title) {
                     QMessageBox::Yes | QMessageBox::No, parent_());
     box.setDefaultButton(QMessageBox::Yes);
     box.setFont(gameFont(9));
+    roomForTitle(box);
     if (auto* buttons = box.findChild<QDialogButtonBox*>()) shareButtonIcons(*buttons);
     return box.exec() == QMessageBox::Yes;
 }
@@ -80,6 +83,7 @@ EndAnswer QtDialogs::askBeforeEnd(std::string_view text, std::string_view title)
     box.setDefaultButton(save);
     box.setEscapeButton(stay);
     box.setFont(gameFont(9));
+    roomForTitle(box);
     box.exec();
     if (box.clickedButton() == save) return EndAnswer::saveAndEnd;
     if (box.clickedButton() == discard) return EndAnswer::endWithoutSaving;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "help_texts.h"
+#include "toolkit/box_title.h"
 #include "toolkit/fonts.h"
 #include "window_zoom.h"
 
@@ -110,6 +111,7 @@ void GameMenu::showBox(QWidget& over, const QString& title, const QString& text)
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, &over);
     box.setTextFormat(Qt::PlainText);
     box.setFont(gameFont(9));
+    roomForTitle(box);
     box.exec();
 }
 
