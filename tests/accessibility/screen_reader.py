@@ -256,6 +256,8 @@ class Inside:
         check(funds is not None, "the board reads 資金 1500 after 清掃 cost 500 G")
         check(self.showing(self.named(shop, "板張りの床のモップ", "image")), "the cleaning picture is shown in the frame")
 
+        self.read_ledger(shop)
+
         log("the sword, pressed as a reader presses it, and the box it opens")
         sword = self.named(shop, "家宝の剣", "image")
         self.press(sword)
@@ -277,6 +279,88 @@ class Inside:
         self.press(buttons["保存せずに終了"])
         wait(lambda: self.game.poll() is not None, "the game to end", timeout=30)
         check(self.game.returncode == 0, "the game ends with status 0")
+
+
+    @staticmethod
+    def right_click(caption, dx, dy):
+        """A right-click of the player's mouse inside the window of that caption, through the X server's test
+        extension: the reader's bus has no way to open a context menu."""
+        from Xlib import X, display as xdisplay
+        from Xlib.ext import xtest
+        screen = xdisplay.Display()
+        try:
+            root = screen.screen().root
+            for window in root.query_tree().children:
+                name = window.get_full_property(screen.intern_atom("_NET_WM_NAME"), screen.intern_atom("UTF8_STRING"))
+                if not name or name.value.decode() != caption or window.get_attributes().map_state != X.IsViewable:
+                    continue
+                at = window.translate_coords(root, 0, 0)
+                xtest.fake_input(screen, X.MotionNotify, x=-at.x + dx, y=-at.y + dy)
+                xtest.fake_input(screen, X.ButtonPress, 3)
+                xtest.fake_input(screen, X.ButtonRelease, 3)
+                screen.sync()
+                return
+            raise Failure(f"no window {caption} on the X server")
+        finally:
+            screen.close()
+
+    def menu_item_by_keys(self, name, tries=8):
+        """The item of the open menu that the Down key brings the focus to, as a reader hears it: a menu is not in
+        the tree of windows (Qt leaves popups out), so the reader follows the focus."""
+        from gi.repository import GLib
+        from Xlib import X, display as xdisplay
+        from Xlib.ext import xtest
+        focused = []
+
+        def heard(event):
+            if event.detail1:
+                focused.append(event.source)
+        self.pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+        screen = xdisplay.Display()
+        down = screen.keysym_to_keycode(0xFF54)
+        try:
+            time.sleep(0.5)  # the menu up and holding the keyboard
+            for _ in range(tries):
+                xtest.fake_input(screen, X.KeyPress, down)
+                xtest.fake_input(screen, X.KeyRelease, down)
+                screen.sync()
+                deadline = time.monotonic() + 2
+                before = len(focused)
+                while time.monotonic() < deadline and len(focused) == before:
+                    while GLib.MainContext.default().iteration(False):
+                        pass
+                    time.sleep(0.02)
+                if focused and focused[-1].name == name and self.has_role(focused[-1], "menu item"):
+                    return focused[-1]
+            raise Failure(f"the Down key never reached {name}: {[f.name for f in focused]}")
+        finally:
+            self.pyatspi.Registry.deregisterEventListener(heard, "object:state-changed:focused")
+            screen.close()
+
+    def read_ledger(self, shop):
+        log("a day ended, then 帳簿 from the shop's context menu, read as a table")
+        self.press(self.named(shop, "ターン終了", "push button"))
+        day = wait(lambda: self.named(shop, "日数 2", "label"), "日数 2 on the board", timeout=30)
+        funds = next(n.name.split(" ")[1] for n in self.by_role(shop, "label") if n.name.startswith("資金 "))
+        self.right_click("Pantrino", 20, 20)
+        item = self.menu_item_by_keys("帳簿")
+        self.press(item)
+        ledger = wait(lambda: self.frame("帳簿 - Pantrino"), "the ledger's window", timeout=30)
+        check(ledger.getRole() == self.pyatspi.ROLE_FRAME, f"the ledger is a frame ({ledger.getRoleName()})")
+        tables = self.by_role(ledger, "table")
+        check(len(tables) == 1 and tables[0].name == "日ごとの帳簿", f"one table, named: {[t.name for t in tables]}")
+        table = tables[0].queryTable()
+        headers = [table.getColumnHeader(c).name for c in range(table.nColumns)]
+        check(headers == ["通算", "日数", "資金", "品数", "売数", "支出", "出来事"], f"its column headers: {headers}")
+        check(table.nRows == 1, f"one row for the one ended day ({table.nRows})")
+        row = [table.getAccessibleAt(0, c).name for c in range(3)]
+        check(row == ["1", "1", funds], f"the day's row reads its running count, its day and the board's funds: {row}")
+        gauges = {g.name: g.queryValue().currentValue for g in self.by_role(ledger, "progress bar")}
+        check(set(gauges) == {"看板", "清掃", "悪霊"} and all(0 <= v <= 100 for v in gauges.values()),
+              f"the shop's condition as three named gauges of 0 to 100: {gauges}")
+        chart = self.named(ledger, "資金と売数の推移")
+        check(chart is not None and chart.description.startswith("1日：資金 最低"),
+              f"the chart's name and its one-line summary: {chart and chart.description}")
 
 
 def inside(program):
