@@ -347,6 +347,34 @@ struct HeldLines {
 // Tunes asked for while the first one is served: the sound thread reads a broken chord.mid here, tells so,
 // and loads the piano of the installed copy meanwhile. Whichever was asked last is the one heard: the late
 // tune rests for half a second, the others sound at once.
+// A tune this machine cannot render in its own time is stopped and passed over like a refused file, each
+// told in one line: the installed copy plays instead. With no time allowed at all, it is passed over too.
+using SlowTune = InTuneFolder;
+
+TEST_F(SlowTune, isPassedOverForTheInstalledCopy) {
+    writeFile("chord.mid", chordTune());
+    writeFile(folder / "installed" / "chord.mid", chordTune());
+    ToldLines told;
+    FluidEngine engine({.soundFonts = {smallSoundFont},
+                        .tuneFolders = {folder / "installed"},
+                        .offline = true,
+                        .mostRenderShare = 0},
+                       told.tell);
+    MidiDevice device(engine);
+    device.send("open chord.mid alias MIDI");
+    device.send("play MIDI notify");
+    for (int i = 0; i < 3; ++i)
+        engine.render(0.2); // each waits for the tune asked again to be served
+    EXPECT_LT(rms(engine.render(0.3)), silent);
+    const std::string here = (folder / "here" / "chord.mid").string(),
+                      installed = (folder / "installed" / "chord.mid").string(),
+                      why = " (cannot be rendered in real time here)";
+    EXPECT_EQ(told.taken(), (std::vector<std::string>{"pantrino: music: passed over " + here + why +
+                                                          "; playing " + installed,
+                                                      "pantrino: music: no playable chord.mid: passed over " +
+                                                          here + why + ", " + installed + why}));
+}
+
 using TuneRequests = InTuneFolder;
 
 TEST_F(TuneRequests, theLastAskedWhileAnotherLoadsIsTheOneHeard) {
@@ -422,6 +450,7 @@ class Stream : public InTuneFolder {
     FluidEngine& engine() {
         if (!engine_) {
             engine_.emplace(FluidEngineOptions{.soundFonts = {smallSoundFont},
+                                               .tuneFolders = {folder / "installed"},
                                                .offline = true,
                                                .clock =
                                                    [this] {
@@ -545,6 +574,43 @@ TEST_F(Stream, aNoteHeldThroughAMuteSoundsOn) {
         EXPECT_EQ(level > audible, soundsOn) << level;
         EXPECT_EQ(level < silent, !soundsOn) << level;
     }
+}
+
+// `each` GM System On messages every 25 ms, 262 times, after a piano note they cut.
+std::vector<std::uint8_t> systemMessages(int each) {
+    MidiTrack track{program(0, 0, piano), noteOn(0, 0, 60, 100)};
+    for (long group = 0; group < 262; ++group)
+        for (int i = 0; i < each; ++i)
+            track.push_back({group * ticksPerBeat / 20, 0, {0xF0, 5, 0x7E, 0x7F, 0x09, 0x01, 0xF7}});
+    track.push_back(noteOff(262L * ticksPerBeat / 20, 0, 60));
+    return midiFileBytes({track}, ticksPerBeat, 262L * ticksPerBeat / 20);
+}
+
+// A flood of system messages, a thousand every 25 ms, renders slower than real time: it is refused for the
+// installed copy, the heaviest the tunes' check lets through, 63 of them every 25 ms. Through that tune and
+// mutes of seconds and of minutes, the lock is held for one chunk at a time, so that the game's calls wait
+// no longer than a chunk's rendering.
+TEST_F(Stream, aFloodOfSystemMessagesNeverHoldsTheLockLongerThanAChunk) {
+    writeFile("flood.mid", systemMessages(1000));
+    writeFile(folder / "installed" / "flood.mid", systemMessages(63));
+    for (const double muted : {3.0, 180.0}) {
+        SCOPED_TRACE(muted);
+        startTune("flood.mid");
+        fill();
+        play(1);
+        mute();
+        pass(muted);
+        const FluidEngine::Work before = engine().work();
+        const std::uint64_t heardBefore = heard();
+        unmute(1);
+        const FluidEngine::Work after = engine().work();
+        EXPECT_LE(after.frames - before.frames - (heard() - heardBefore), 4 * sampleRate);
+        EXPECT_LE(after.mostFramesAtOnce, renderChunkFrames);
+    }
+    EXPECT_EQ(told.taken(), std::vector<std::string>{"pantrino: music: passed over " +
+                                                     (folder / "here" / "flood.mid").string() +
+                                                     " (more than 1024 events at once); playing " +
+                                                     (folder / "installed" / "flood.mid").string()});
 }
 
 } // namespace

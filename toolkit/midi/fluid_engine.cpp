@@ -10,6 +10,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -33,6 +34,13 @@ constexpr int fluidBlock = 64;
 constexpr double catchUpSeconds = 4;
 // How long the end waits for the sound thread to free FluidSynth before the game goes without it.
 constexpr auto endWait = std::chrono::milliseconds(50);
+
+// The CPU time of the calling thread: what rendering costs, whatever else the machine runs meanwhile.
+std::chrono::nanoseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 // The first sound module found, opened once and never closed: FluidSynth's OpenMP threads may outlive it.
 std::unique_ptr<Synthesizer> makeSynthesizer(const std::vector<std::filesystem::path>& places, ToldOnce& tell,
@@ -62,13 +70,15 @@ struct FluidEngine::Sound final : SoundSource {
     ToldOnce& tell;
     TuneFiles tunes; // the sound thread's own
 
-    // Asked and read by the GUI thread without the lock, which the renderer may hold for a while.
+    // Asked and read by the GUI thread without the lock: the mute must not wait even for a chunk.
     std::atomic<bool> mutedNow = false, silentNow = false;
     std::atomic<std::uint64_t> cutCount = 0;
     const int wakeOutputFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 
-    // Guards everything below; the output's thread takes it for each chunk it renders, and lets the game's
-    // calls in first: while one waits for it, the output waits before its next chunk.
+    // Guards everything below. The output's thread takes it for each chunk it renders (one of 256 frames,
+    // whose events the tunes' check bounds) and the sound thread while it starts a tune, never while it
+    // reads a file or loads a part; the game's calls go first: while one waits for it, the output waits
+    // before its next chunk, so that a call waits at most one chunk's rendering.
     std::mutex mutex;
     std::condition_variable changed;
     std::atomic<int> callersWaiting = 0;
@@ -84,8 +94,15 @@ struct FluidEngine::Sound final : SoundSource {
     // The tune playing, when it started and how far its player has rendered it: it goes on by the clock
     // while nothing renders.
     TuneBytes playingTune;
+    std::string playingName;
     std::chrono::steady_clock::time_point tuneStarted;
     std::uint64_t renderedFrames = 0;
+    // What rendering the tune took over the span of it rendered since the last look, in the rendering
+    // thread's own time; and the tune found too slow for this machine, asked for again for the sound thread
+    // to pass over.
+    std::chrono::nanoseconds spanSpent{};
+    int spanFrames = 0;
+    std::optional<std::string> tooSlow;
     FluidEngine::Work work;
 
     // The sound thread's own: the SoundFont and the part of it loaded, the next SoundFont to try and what
@@ -135,6 +152,9 @@ struct FluidEngine::Sound final : SoundSource {
         while (true) {
             changed.wait(lock, [this] { return ending || served != asked; });
             if (ending) return;
+            // As a file refused: the next folder's copy plays instead.
+            if (tooSlow)
+                tunes.refuse(*std::exchange(tooSlow, std::nullopt), "cannot be rendered in real time here");
             const std::optional<std::string> name = pending;
             const std::uint64_t request = asked;
             const auto since = std::exchange(askedWhileClosed, std::nullopt);
@@ -262,8 +282,11 @@ struct FluidEngine::Sound final : SoundSource {
         if (std::string why; !synth->play(*tune, instruments, why))
             return tell("music: FluidSynth cannot play " + name + " (" + why + ")");
         playingTune = tune;
+        playingName = name;
         tuneStarted = options.clock();
         renderedFrames = 0;
+        spanSpent = {};
+        spanFrames = 0;
         cut();
     }
     // The tune stops at once; the sound thread resets the channels after it. When nothing has sounded since
@@ -287,7 +310,11 @@ struct FluidEngine::Sound final : SoundSource {
         std::memset(left, 0, bytes);
         std::memset(right, 0, bytes);
         if (!synth) return;
+        // The player reads its whole file as its first block renders: that once is not the tune's pace.
+        const bool weighed = playingTune && synth->tuneRead();
+        const auto begun = weighed ? threadTime() : std::chrono::nanoseconds{};
         synth->render(frames, left, right);
+        if (weighed) weigh(frames, threadTime() - begun);
         work.frames += static_cast<std::uint64_t>(frames);
         work.mostFramesAtOnce = std::max(work.mostFramesAtOnce, frames);
         if (synth->playing()) renderedFrames += static_cast<std::uint64_t>(frames);
@@ -299,6 +326,21 @@ struct FluidEngine::Sound final : SoundSource {
             std::memset(right, 0, bytes);
         }
     }
+    // Over each 23 ms of the tune: rendering it took longer than its share of that, so the tune stops and is
+    // asked for again, to be passed over.
+    void weigh(int frames, std::chrono::nanoseconds spent) {
+        spanSpent += spent;
+        spanFrames += frames;
+        if (spanFrames < busiestSpanFrames) return;
+        const bool slow = std::chrono::duration<double>(spanSpent).count() >
+                          options.mostRenderShare * spanFrames / sampleRate;
+        spanSpent = {};
+        spanFrames = 0;
+        if (!slow) return;
+        tooSlow = playingName;
+        askLocked(playingName);
+    }
+
     // Rendered and dropped, a chunk at a time with the lock let go between them for the game's calls; a
     // change of tune or a stop meanwhile ends it.
     void renderUnheard(std::unique_lock<std::mutex>& lock, std::uint64_t frames) {

@@ -28,6 +28,9 @@ struct FluidEngineOptions {
     // What the tunes go on by while nothing renders (muted, or with no sound server): a test's own clock
     // lets minutes of mute pass at once.
     std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
+    // The share of its own time that rendering a tune may take, over any 23 ms of it: a tune that takes
+    // longer on this machine is passed over like a refused one (a test's 0 passes over every tune).
+    double mostRenderShare = 1;
 };
 
 class SoundSource;

@@ -19,7 +19,7 @@ constexpr std::size_t mostTracks = 128, mostChunks = 256, mostEvents = std::size
 // exclusive message counts as 16 events, since one may reset all 16 channels (a GM System On takes 25 µs,
 // a note 3 µs).
 constexpr int mostEventsAtOnce = 1024, systemMessageCost = 16;
-constexpr double busiestSpan = 1024.0 / sampleRate;
+constexpr double busiestSpan = double{busiestSpanFrames} / sampleRate;
 
 constexpr const char* notMidi = "not a Standard MIDI File";
 constexpr const char* unreadable = "an event FluidSynth cannot read";

@@ -16,8 +16,7 @@ constexpr std::uintmax_t largestTune = 16 << 20;
 
 } // namespace
 
-std::string TuneFiles::read(const fs::path& file, std::vector<std::uint8_t>& bytes) {
-    struct stat status {};
+std::string TuneFiles::read(const fs::path& file, std::vector<std::uint8_t>& bytes, struct stat& status) {
     const Descriptor in = openRegularFile(file, status);
     if (in.get() < 0 && errno == ENXIO) return "not a regular file";
     if (in.get() < 0) return errno == ENOENT || errno == ENOTDIR ? std::string() : "cannot be read";
@@ -37,7 +36,7 @@ std::string TuneFiles::read(const fs::path& file, std::vector<std::uint8_t>& byt
 }
 
 TuneBytes TuneFiles::find(std::string_view name) {
-    if (auto kept = kept_.find(name); kept != kept_.end()) return kept->second;
+    if (auto kept = kept_.find(name); kept != kept_.end()) return kept->second.tune;
 
     std::error_code error;
     std::vector<fs::path> folders{fs::current_path(error)};
@@ -47,12 +46,14 @@ TuneBytes TuneFiles::find(std::string_view name) {
         const fs::path file = folder / fs::path(name);
         addTo(lookedIn, folder.string());
         std::vector<std::uint8_t> bytes;
-        const std::string why = read(file, bytes);
+        struct stat status {};
+        const std::string why = read(file, bytes, status);
         if (why.empty() && bytes.empty()) continue; // not there
         if (why.empty()) {
             if (!passedOver.empty()) tell_("music: passed over " + passedOver + "; playing " + file.string());
-            return kept_[std::string(name)] =
-                       std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+            auto tune = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+            kept_[std::string(name)] = {tune, file, status};
+            return tune;
         }
         addTo(passedOver, file.string() + " (" + why + ")");
     }
@@ -61,6 +62,13 @@ TuneBytes TuneFiles::find(std::string_view name) {
     else
         tell_("music: no playable " + std::string(name) + ": passed over " + passedOver);
     return {};
+}
+
+void TuneFiles::refuse(std::string_view name, const std::string& why) {
+    const auto kept = kept_.find(name);
+    if (kept == kept_.end()) return;
+    refused_[kept->second.file.native()] = {kept->second.status, why};
+    kept_.erase(kept);
 }
 
 } // namespace pantrino

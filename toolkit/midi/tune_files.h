@@ -28,14 +28,22 @@ class TuneFiles {
 
     // Empty when no folder holds a playable tune of that name; an absolute name is taken as it is.
     TuneBytes find(std::string_view name);
+    // The file found for that name is refused from now on, for `why`, as one read and found wanting is.
+    void refuse(std::string_view name, const std::string& why);
 
   private:
     // The file's bytes, or why it cannot be the tune; empty and nothing in bytes when there is no such file.
-    std::string read(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes);
+    std::string read(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes,
+                     struct stat& status);
 
+    struct Kept {
+        TuneBytes tune;
+        std::filesystem::path file;
+        struct stat status;
+    };
     std::vector<std::filesystem::path> folders_;
     ToldOnce& tell_;
-    std::map<std::string, TuneBytes, std::less<>> kept_;
+    std::map<std::string, Kept, std::less<>> kept_;
     // Each file refused, as fstat saw it then, and why.
     std::map<std::string, std::pair<struct stat, std::string>> refused_;
 };
