@@ -79,7 +79,7 @@ F1：遊び方&#x3000;メニューキー／Shift+F10：メニュー（右クリ�
 - Stock Up: buy as many goods as you choose (5 G a piece, 500 G carriage).
 - Save: save the shop as it is now. Next time, pick up where you left off with &quot;Continue&quot;.
 - Quit Game: end the game. If you have changes you haven&apos;t saved, you are asked first.
-- Ledger (in the menu, or L): each day&apos;s funds, stock, sales, spending and news, the shop&apos;s condition, and the best records.
+- Ledger (in the menu, or L): each day&apos;s funds, stock, sales, spending and events, the shop&apos;s condition, and the best records.
 
 ■ The day&apos;s end
 Each day costs 50 G, and the shop wears down little by little. Let it go and monsters turn up, and they cost money. Goods sell by how well the shop is kept and how popular it is. Don&apos;t let the stock run out.
@@ -248,23 +248,23 @@ F1: How to Play    Menu key/Shift+F10: menu (a right-click opens it too)</transl
     </message>
     <message>
         <source>家宝を取り戻した。始めからの日数が帳簿にないので、記録にはなりません</source>
-        <translation>You got the heirloom back. The ledger does not reach back to the new game, so it is no record</translation>
+        <translation>You got the heirloom back. The ledger doesn&apos;t go back to the start of the game, so it doesn&apos;t count as a record</translation>
     </message>
     <message>
         <source>始めから%1日で家宝を取り戻した。裏技を使ったので、記録にはなりません</source>
-        <translation>You got the heirloom back in %1 days from the new game. A trick was used, so it is no record</translation>
+        <translation>You got the heirloom back %1 days after starting. A cheat was used, so it doesn&apos;t count as a record</translation>
     </message>
     <message>
         <source>始めから%1日で家宝を取り戻した。%2の最高記録です（これまで%3日）</source>
-        <translation>You got the heirloom back in %1 days from the new game: the best on %2 (it was %3 days)</translation>
+        <translation>You got the heirloom back %1 days after starting: a new record for %2 (it was %3 days)</translation>
     </message>
     <message>
         <source>始めから%1日で家宝を取り戻した。%2の最高記録です</source>
-        <translation>You got the heirloom back in %1 days from the new game: the best on %2</translation>
+        <translation>You got the heirloom back %1 days after starting: a new record for %2</translation>
     </message>
     <message>
         <source>始めから%1日で家宝を取り戻した。%2の最高記録は%3日</source>
-        <translation>You got the heirloom back in %1 days from the new game. The best on %2 is %3 days</translation>
+        <translation>You got the heirloom back %1 days after starting. The record for %2 is %3 days</translation>
     </message>
     <message>
         <source>資金と売数の推移</source>
@@ -316,7 +316,7 @@ F1: How to Play    Menu key/Shift+F10: menu (a right-click opens it too)</transl
     </message>
     <message>
         <source>出来事</source>
-        <translation>News</translation>
+        <translation>Events</translation>
     </message>
     <message>
         <source>看板</source>

@@ -232,11 +232,11 @@ TEST_F(EnglishGame, TenDaysAndMoreWithoutOneJapaneseLetter) {
     endDay(*game);
     EXPECT_EQ(
         onShop(*game, "kahok"),
-        (Texts{
-            "Rough merchant: Oi, looks like you scraped together 50000 G.",
-            "Guess the shop's more popular than it was,", "that'll make passing through here easier,",
-            "yeah, the sword's right here. 20000 G and it's yours.", "Thank you.",
-            "You got the heirloom back in 20 days from the new game. A trick was used, so it is no record"}));
+        (Texts{"Rough merchant: Oi, looks like you scraped together 50000 G.",
+               "Guess the shop's more popular than it was,", "that'll make passing through here easier,",
+               "yeah, the sword's right here. 20000 G and it's yours.", "Thank you.",
+               "You got the heirloom back 20 days after starting. A cheat was used, so it doesn't count as a "
+               "record"}));
     EXPECT_EQ(onShop(*game, "hako"),
               Texts{"They say there are cheats hidden down at the bottom of the title screen."});
     EXPECT_GE(game->value(Field::day), 10);
