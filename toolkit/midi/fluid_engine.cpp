@@ -44,14 +44,14 @@ std::chrono::nanoseconds threadTime() {
 
 // The first sound module found, opened once and never closed: FluidSynth's OpenMP threads may outlive it.
 std::unique_ptr<Synthesizer> makeSynthesizer(const std::vector<std::filesystem::path>& places, ToldOnce& tell,
-                                             std::string& whyNot) {
+                                             Voicing voicing, std::string& whyNot) {
     for (const auto& place : places) {
         if (std::error_code absent; !std::filesystem::exists(place, absent)) continue;
         void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (!module) return whyNot = dlerror(), nullptr;
         const auto make = reinterpret_cast<MakeSynthesizer>(dlsym(module, makeSynthesizerSymbol));
         if (!make) return whyNot = place.string() + " has no " + makeSynthesizerSymbol, nullptr;
-        return std::unique_ptr<Synthesizer>(make(tell, whyNot));
+        return std::unique_ptr<Synthesizer>(make(tell, voicing, whyNot));
     }
     whyNot = std::string("no ") + soundModuleName + " beside the program";
     return nullptr;
@@ -115,7 +115,8 @@ struct FluidEngine::Sound final : SoundSource {
 
     void run() {
         std::string whyNot, why;
-        std::unique_ptr<Synthesizer> made = makeSynthesizer(options.soundModules, tell, whyNot);
+        std::unique_ptr<Synthesizer> made =
+            makeSynthesizer(options.soundModules, tell, options.voicing, whyNot);
         if (!made)
             why = "no music: FluidSynth could not be opened (" + whyNot + ")";
         else if (soundFont = openSoundFont(); !soundFont)

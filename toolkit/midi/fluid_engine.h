@@ -10,6 +10,7 @@
 
 #include "command_strings.h"
 #include "told_once.h"
+#include "voicing.h"
 
 namespace pantrino {
 
@@ -25,6 +26,7 @@ struct FluidEngineOptions {
     // The module that holds FluidSynth and the stream into PulseAudio: the first place that has one.
     std::vector<std::filesystem::path> soundModules = soundModulePlaces();
     bool offline = false; // no output: the sound is had through render(), for tests and benchmarks
+    Voicing voicing = Voicing::game;
     // What the tunes go on by while nothing renders (muted, or with no sound server): a test's own clock
     // lets minutes of mute pass at once.
     std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;

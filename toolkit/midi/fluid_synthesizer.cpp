@@ -18,6 +18,12 @@ namespace {
 // A bank offset past every bank: while it is set, no channel finds an instrument.
 constexpr int outOfReach = 10000;
 
+// The game's tunes hold at most 19 voices at once; the rest are notes dying away in their release, which
+// FluidSynth takes first when all are in use, the quietest and oldest first. With 64 no note is cut and no
+// 100 ms of any tune is 0.2 dB softer than with FluidSynth's 256, where the busiest passages hold 119, each
+// rendered to the end of its release however faint (bench_tune_levels --compare).
+constexpr int gamePolyphony = 64;
+
 // ALSA prints its own lines when there is no sound card, past FluidSynth's log: silenced while FluidSynth's
 // ALSA output opens.
 void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
@@ -40,7 +46,7 @@ struct MessagesTold {
 
 class FluidSynthesizer final : public Synthesizer {
   public:
-    explicit FluidSynthesizer(ToldOnce& tell) : told_(tell) {}
+    FluidSynthesizer(ToldOnce& tell, Voicing voicing) : told_(tell), voicing_(voicing) {}
 
     // False with why not when FluidSynth would not make a part.
     bool make(std::string& whyNot) {
@@ -54,8 +60,11 @@ class FluidSynthesizer final : public Synthesizer {
         // Its reset, in the audio thread, would select the piano on every channel and so load it there: the
         // engine resets the channels before each tune instead.
         fluid_settings_setint(settings_.get(), "player.reset-synth", 0);
+        if (voicing_ == Voicing::game)
+            fluid_settings_setint(settings_.get(), "synth.polyphony", gamePolyphony);
         synth_.reset(new_fluid_synth(settings_.get()));
         if (!synth_) return whyNot = "FluidSynth could not make a synthesizer", false;
+        interpolate();
         if (!addViewLoader(settings_.get(), synth_.get()))
             return whyNot = "FluidSynth could not make a SoundFont loader", false;
         return true;
@@ -82,6 +91,7 @@ class FluidSynthesizer final : public Synthesizer {
     void reset(int part) override {
         if (part >= 0) fluid_synth_set_bank_offset(synth_.get(), part, outOfReach);
         fluid_synth_system_reset(synth_.get());
+        interpolate(); // the reset brings back the default
         if (part >= 0) fluid_synth_set_bank_offset(synth_.get(), part, 0);
         fluid_synth_all_sounds_off(synth_.get(), -1);
     }
@@ -148,8 +158,15 @@ class FluidSynthesizer final : public Synthesizer {
     }
 
   private:
+    // Linear between samples: fourth order costs a seventh more of all the work, for a difference a
+    // listener does not hear (under 0.2 dB in any 100 ms of the tunes).
+    void interpolate() {
+        if (voicing_ == Voicing::game) fluid_synth_set_interp_method(synth_.get(), -1, FLUID_INTERP_LINEAR);
+    }
+
     // In the order they are made, so that they are freed in reverse.
     MessagesTold told_;
+    const Voicing voicing_;
     FluidPtr<fluid_settings_t> settings_{new_fluid_settings(), delete_fluid_settings};
     FluidPtr<fluid_synth_t> synth_{nullptr, delete_fluid_synth};
     FluidPtr<fluid_player_t> player_{nullptr, delete_fluid_player};
@@ -162,7 +179,7 @@ class FluidSynthesizer final : public Synthesizer {
 } // namespace pantrino
 
 extern "C" __attribute__((visibility("default"))) pantrino::Synthesizer*
-pantrino_make_synthesizer(pantrino::ToldOnce& tell, std::string& whyNot) {
-    auto synthesizer = std::make_unique<pantrino::FluidSynthesizer>(tell);
+pantrino_make_synthesizer(pantrino::ToldOnce& tell, pantrino::Voicing voicing, std::string& whyNot) {
+    auto synthesizer = std::make_unique<pantrino::FluidSynthesizer>(tell, voicing);
     return synthesizer->make(whyNot) ? synthesizer.release() : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "sound_font_view.h"
 #include "told_once.h"
 #include "tune_programs.h"
+#include "voicing.h"
 
 namespace pantrino {
 
@@ -60,7 +61,7 @@ class Synthesizer {
 };
 
 // The sound module's one entry point: a synthesizer whose errors are told to `tell`, or null and why not.
-using MakeSynthesizer = Synthesizer* (*)(ToldOnce& tell, std::string& whyNot);
+using MakeSynthesizer = Synthesizer* (*)(ToldOnce& tell, Voicing voicing, std::string& whyNot);
 inline constexpr char makeSynthesizerSymbol[] = "pantrino_make_synthesizer";
 inline constexpr char soundModuleName[] = "pantrino-sound.so";
 
