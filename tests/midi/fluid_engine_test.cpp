@@ -576,23 +576,24 @@ TEST_F(Stream, aNoteHeldThroughAMuteSoundsOn) {
     }
 }
 
-// `each` GM System On messages every 25 ms, 262 times, after a piano note they cut.
-std::vector<std::uint8_t> systemMessages(int each) {
+// `each` GM System On messages every 25 ms, `groups` times, after a piano note they cut.
+std::vector<std::uint8_t> systemMessages(int each, long groups) {
     MidiTrack track{program(0, 0, piano), noteOn(0, 0, 60, 100)};
-    for (long group = 0; group < 262; ++group)
+    for (long group = 0; group < groups; ++group)
         for (int i = 0; i < each; ++i)
             track.push_back({group * ticksPerBeat / 20, 0, {0xF0, 5, 0x7E, 0x7F, 0x09, 0x01, 0xF7}});
-    track.push_back(noteOff(262L * ticksPerBeat / 20, 0, 60));
-    return midiFileBytes({track}, ticksPerBeat, 262L * ticksPerBeat / 20);
+    track.push_back(noteOff(groups * ticksPerBeat / 20, 0, 60));
+    return midiFileBytes({track}, ticksPerBeat, groups * ticksPerBeat / 20);
 }
 
-// A flood of system messages, a thousand every 25 ms, renders slower than real time: it is refused for the
-// installed copy, the heaviest the tunes' check lets through, 63 of them every 25 ms. Through that tune and
-// mutes of seconds and of minutes, the lock is held for one chunk at a time, so that the game's calls wait
-// no longer than a chunk's rendering.
+// A flood of system messages, a thousand every 25 ms for a second and a half, renders slower than real time:
+// it is refused for the installed copy, the heaviest the tunes' check lets through, 63 of them every 25 ms
+// for six seconds and a half (one more would be too many at once). Through that tune and mutes of seconds
+// and of minutes, the lock is held for one chunk at a time, so that the game's calls wait no longer than a
+// chunk's rendering.
 TEST_F(Stream, aFloodOfSystemMessagesNeverHoldsTheLockLongerThanAChunk) {
-    writeFile("flood.mid", systemMessages(1000));
-    writeFile(folder / "installed" / "flood.mid", systemMessages(63));
+    writeFile("flood.mid", systemMessages(1000, 60));
+    writeFile(folder / "installed" / "flood.mid", systemMessages(63, 262));
     for (const double muted : {3.0, 180.0}) {
         SCOPED_TRACE(muted);
         startTune("flood.mid");

@@ -181,7 +181,7 @@ TEST_F(Tunes, aTuneAskingTooMuchOrUnplayableFallsBackToTheInstalledOne) {
     }();
     const Broken cases[] = {
         {"four million note-ons at once", withHeader(1, trackOf(noteOnsAtOnce(4'000'000))),
-         "more than 262144 events"},
+         "more than 65536 events"},
         {"65535 tracks of empty chunks", withHeader(65535, emptyChunks), "more than 128 tracks"},
         {"a track after 300 other chunks",
          withHeader(1,

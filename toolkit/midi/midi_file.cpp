@@ -12,9 +12,10 @@ namespace pantrino {
 namespace {
 
 // What a tune may ask of FluidSynth's player. Its player holds 128 tracks; every event becomes a record of
-// its own in memory, and all the events due at one moment play in one hold of the engine's lock, so a tune
-// past these bounds is refused rather than played.
-constexpr std::size_t mostTracks = 128, mostChunks = 256, mostEvents = std::size_t{1} << 18;
+// its own in memory, all of them read as the tune's first block renders (65536 in 3 ms here), and all the
+// events due at one moment play in one hold of the engine's lock, so a tune past these bounds is refused
+// rather than played.
+constexpr std::size_t mostTracks = 128, mostChunks = 256, mostEvents = std::size_t{1} << 16;
 // What the events of any 23 ms may cost, as many as 1024 notes (3 ms of FluidSynth's time here): a system
 // exclusive message counts as 16 events, since one may reset all 16 channels (a GM System On takes 25 µs,
 // a note 3 µs).
