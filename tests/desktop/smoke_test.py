@@ -1,8 +1,10 @@
 #!/usr/bin/python3 -B
 """The real program under a real X server, played from outside as a player would: the title window
 painted at its place, 裏技 reached after enlarging it, a box's text read by selecting it, 始めから opening
-the shop, closing each window through its frame, the music heard on a private PulseAudio null sink, and
-the mute of the key M kept for the next run.
+the shop, closing each window through its frame, the music heard on a private PulseAudio null sink, the
+mute of the key M kept for the next run, the zoom's keys with the buttons pressed at their zoomed places,
+the question before the end answered with Return, and under a window manager (openbox) the maximised shop
+at the largest step that fits and restored to its size.
 Everything else about the game is tested inside the test process; this test is about the desktop."""
 
 import array
@@ -26,6 +28,7 @@ NEW_GAME = (72, 96, 145, 41)   # 始めから
 TRICKS = (72, 304, 145, 41)    # 裏技, below the window's first bottom edge
 LABEL_PINK = (0xFF, 0xC0, 0xC0)  # the title "Pantrino"
 SHOP_SIZE = (492, 386)
+CLEAN = (8, 272, 113, 41)      # 清掃, in the shop
 FIRST_TRICK = "桁外れにいい鯵味　を仕入れると所持金が一気に増える、"
 TRICK_COUNT = 5
 
@@ -105,7 +108,16 @@ class Desktop:
 
     def top_windows(self, pid):
         found = []
+        # Under a window manager each window lies inside its frame, a child of the root.
+        tops = []
         for w in self.root.query_tree().children:
+            tops.append(w)
+            try:
+                if not w.get_full_property(self.atom("_NET_WM_PID"), Xatom.CARDINAL):
+                    tops.extend(w.query_tree().children)
+            except Exception:  # a window that went away meanwhile
+                continue
+        for w in tops:
             try:
                 owner = w.get_full_property(self.atom("_NET_WM_PID"), Xatom.CARDINAL)
                 if not owner or owner.value[0] != pid or w.get_attributes().map_state != X.IsViewable:
@@ -144,11 +156,27 @@ class Desktop:
         xtest.fake_input(self.x, X.ButtonRelease, 1)
         self.x.sync()
 
-    def key(self, window, name):
-        code = self.x.keysym_to_keycode({"Return": 0xFF0D, "m": 0x006D}[name])
+    KEYSYMS = {"Return": 0xFF0D, "m": 0x006D, "equal": 0x003D, "minus": 0x002D, "0": 0x0030, "KP_Add": 0xFFAB,
+               "Control_L": 0xFFE3}
+
+    def key(self, window, name, control=False):
+        code = self.x.keysym_to_keycode(self.KEYSYMS[name])
+        ctrl = self.x.keysym_to_keycode(self.KEYSYMS["Control_L"])
         window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        if control:
+            xtest.fake_input(self.x, X.KeyPress, ctrl)
         xtest.fake_input(self.x, X.KeyPress, code)
         xtest.fake_input(self.x, X.KeyRelease, code)
+        if control:
+            xtest.fake_input(self.x, X.KeyRelease, ctrl)
+        self.x.sync()
+
+    def maximise(self, window, on):
+        """What a window manager's maximise button asks for: both directions at once (1 adds, 0 removes)."""
+        state = self.atom("_NET_WM_STATE")
+        both = [self.atom("_NET_WM_STATE_MAXIMIZED_HORZ"), self.atom("_NET_WM_STATE_MAXIMIZED_VERT")]
+        message = xevent.ClientMessage(window=window, client_type=state, data=(32, [int(on)] + both + [1, 0]))
+        self.root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
         self.x.sync()
 
     def close_through_frame(self, window):
@@ -365,6 +393,104 @@ def play_to_the_shop(desktop):
         game.kill()
 
 
+def zoomed(rect, percent):
+    """A place of the layout at a zoom: each edge scaled alone, as the game scales it."""
+    x, y, w, h = rect
+    edge = lambda v: (v * percent + 50) // 100
+    return (edge(x), edge(y), edge(x + w) - edge(x), edge(y + h) - edge(y))
+
+
+def zoom_and_quit(desktop):
+    """Ctrl+= and the keypad's + zoom the title, Ctrl+− and Ctrl+0 bring it back; the zoom is kept for the
+    shop and its buttons are pressed where the zoom puts them; with a day unsaved, the close through the
+    frame asks, and Return saves and ends."""
+    save = os.path.join(desktop.env["XDG_DATA_HOME"], "pantrino", "ｋｕｒ.dat")
+    game = Game(desktop, "zoomed")
+    try:
+        title = game.window("タイトル")
+        tw, th = TITLE_PLACE[2:]
+        for keys, percent in (("equal", 125), ("KP_Add", 150), ("minus", 125), ("0", 100), ("equal", 125),
+                              ("equal", 150)):
+            desktop.key(title, keys, control=True)
+            size = zoomed((0, 0, tw, th), percent)[2:]
+            wait_until(lambda: desktop.place(title)[2:] == size, f"the title at {percent} % after Ctrl+{keys}")
+            log(f"  ok: Ctrl+{keys}: the title at {percent} %, {size[0]} × {size[1]}")
+        x, y = desktop.place(title)[:2]
+        px, py, pw, ph = zoomed((0, 0, tw, th), 150)
+        pink = wait_until(lambda: sum(1 for row in desktop.pixels(x, y, pw, ph) for p in row if p == LABEL_PINK)
+                          > 450, "the zoomed title to be painted")
+        check(pink, "the title's name is painted larger")
+        nx, ny, nw, nh = zoomed(NEW_GAME, 150)
+        desktop.click(x + nx + nw // 2, y + ny + nh // 2)
+        shop = game.window("Pantrino", zoomed((0, 0) + SHOP_SIZE, 150)[2:])
+        check(True, "始めから, pressed at its zoomed place, opens the shop at the same zoom")
+        sx, sy = desktop.place(shop)[:2]
+        cx, cy, cw, ch = zoomed(CLEAN, 150)
+        wait_until(lambda: looks_like_button(desktop.pixels(sx + cx, sy + cy, cw, ch)), "清掃 to be painted")
+        desktop.click(sx + cx + cw // 2, sy + cy + ch // 2)
+        time.sleep(0.5)
+        desktop.close_through_frame(shop)
+        known = {shop.id}
+        box = wait_until(lambda: (game.boxes(known) or [None])[0], "the question before the end")
+        names = dict((w.id, n) for w, n in desktop.top_windows(game.proc.pid))
+        check(names.get(box.id) == "ゲーム終了", f"the close asks first, in a box titled ゲーム終了 ({names.get(box.id)})")
+        wait_until(lambda: looks_like_button(desktop.pixels(*desktop.place(box)), share=0.5), "the box to be painted")
+        desktop.key(box, "Return")
+        check(game.wait_exit() == 0, "Return saves and ends the program with status 0")
+        check(os.path.exists(save), f"the shop is saved, {save}")
+    finally:
+        game.kill()
+
+
+def maximise(program):
+    """Under a window manager, maximising the shop shows it at the largest step that fits, and restoring
+    brings back its size."""
+    if not shutil.which("openbox"):
+        log("  skipped: maximise needs a window manager (openbox)")
+        return
+    desktop = Desktop(program)
+    manager = subprocess.Popen(["openbox"], env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    game = None
+    try:
+        wait_until(lambda: desktop.root.get_full_property(desktop.atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW),
+                   "the window manager")
+        game = Game(desktop, "maximised")
+        title = game.window("タイトル")
+        x, y = desktop.place(title)[:2]
+        nx, ny, nw, nh = NEW_GAME
+        time.sleep(0.5)
+        desktop.click(x + nx + nw // 2, y + ny + nh // 2)
+        shop = game.window("Pantrino", SHOP_SIZE)
+        desktop.maximise(shop, True)
+        place = wait_until(lambda: desktop.place(shop) if desktop.place(shop)[2] > 900 else None, "the shop maximised")
+        sw, sh = place[2:]
+        percent = max(p for p in range(100, 401, 25) if zoomed((0, 0) + SHOP_SIZE, p)[2] <= sw
+                      and zoomed((0, 0) + SHOP_SIZE, p)[3] <= sh)
+        check(percent > 100, f"the maximised shop, {sw} × {sh}, has room for {percent} %")
+        aw, ah = zoomed((0, 0) + SHOP_SIZE, percent)[2:]
+        ox, oy = (sw - aw) // 2, (sh - ah) // 2
+        cx, cy, cw, ch = zoomed(CLEAN, percent)
+        wait_until(lambda: looks_like_button(desktop.pixels(place[0] + ox + cx, place[1] + oy + cy, cw, ch)),
+                   f"清掃 at its place at {percent} %, centred")
+        log(f"  ok: 清掃 is drawn where {percent} % puts it in the middle of the screen")
+        wall = desktop.pixels(place[0] + 2, place[1] + 2, 1, 1)[0][0]
+        check(wall == (0x80, 0x00, 0x00), f"beyond the layout, the shop's dark red wall ({wall})")
+        desktop.maximise(shop, False)
+        wait_until(lambda: desktop.place(shop)[2:] == SHOP_SIZE, "the shop restored to its size")
+        log("  ok: restored, the shop is 100 % again")
+        desktop.close_through_frame(shop)
+        check(game.wait_exit() == 0, "the program ends")
+    except Failure:
+        desktop.keep = True
+        raise
+    finally:
+        if game:
+            game.kill()
+        manager.terminate()
+        manager.wait()
+        desktop.close()
+
+
 def main():
     if len(sys.argv) != 2:
         print(f"usage: {sys.argv[0]} PANTRINO", file=sys.stderr)
@@ -375,6 +501,8 @@ def main():
         close_title(desktop)
         play_to_the_shop(desktop)
         mute_between_runs(desktop)
+        zoom_and_quit(desktop)
+        maximise(desktop.program)
     except Failure as failure:
         log(f"FAILED: {failure}")
         desktop.keep = True

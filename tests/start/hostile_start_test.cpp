@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -160,6 +161,8 @@ class Process {
         return errorText_.find(wanted) != std::string::npos;
     }
 
+    // What standard error has said so far, as the reads took it.
+    const std::string& errorSoFar() const { return errorText_; }
     // All of standard error, once the program ended.
     const std::string& errorText() {
         readErrorUntil(std::string(1, '\0'), 10s);
@@ -286,6 +289,39 @@ TEST(HostileStart, OnAWaylandOnlyDesktopTheGameOpensItsWindowThere) {
     Process run(game(), home.environment({"WAYLAND_DISPLAY=wayland-game", "WAYLAND_DEBUG=client"}), {});
     EXPECT_TRUE(run.readErrorUntil(".set_title(\"タイトル\")", startLimit));
     EXPECT_FALSE(run.waitForEnd(0ms)) << "the game ended";
+}
+
+// The zoom remembered from the last run, on a Wayland-only desktop: the title's surface is larger by the
+// zoomed client area, Qt's own frame around it as at 100 %.
+TEST(HostileStart, OnAWaylandDesktopTheRememberedZoomOpensTheTitleZoomed) {
+    if (!fs::exists("/usr/bin/weston")) GTEST_SKIP() << "weston is not installed";
+    const Home home;
+    const std::vector<std::string> session{"XDG_RUNTIME_DIR=" + home.runtime().string(),
+                                           "PATH=/usr/bin:/bin"};
+    Process compositor(
+        {"/usr/bin/weston", "--backend=headless-backend.so", "--socket=wayland-game", "--idle-time=0"},
+        session, {.closed = {}, .readError = false, .discardError = true});
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(home.runtime() / "wayland-game"); }, startLimit));
+    // The size the title's surface asks for, from the game's side of the protocol.
+    const auto titleSurface = [&](int percent) -> std::pair<int, int> {
+        fs::create_directories(home.root() / "config" / "pantrino");
+        std::ofstream(home.root() / "config" / "pantrino" / "pantrino.conf")
+            << "[window]\nzoom=" << percent << "\n";
+        Process run(game(), home.environment({"WAYLAND_DISPLAY=wayland-game", "WAYLAND_DEBUG=client"}), {});
+        const std::string asked = ".set_window_geometry(0, 0, ";
+        if (!run.readErrorUntil(asked, startLimit) || !run.readErrorUntil(")", 1s)) return {};
+        const std::string& text = run.errorSoFar();
+        int width = 0, height = 0;
+        std::sscanf(text.c_str() + text.find(asked) + asked.size(), "%d, %d", &width, &height);
+        // The protocol's lines fill the pipe the game writes them to: it ends without its own goodbye.
+        ::kill(run.pid(), SIGKILL);
+        return {width, height};
+    };
+    const auto [plainWidth, plainHeight] = titleSurface(100);
+    const auto [width, height] = titleSurface(200);
+    ASSERT_GT(plainWidth, 0) << "the title's surface at 100 %";
+    EXPECT_EQ(width - plainWidth, 312) << "the client area twice its 312 pixels";
+    EXPECT_EQ(height - plainHeight, 238) << "the client area twice its 238 pixels";
 }
 
 TEST(HostileStart, WithoutAJapaneseFontTheGameNamesThePackageAndStarts) {

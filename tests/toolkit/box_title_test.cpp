@@ -25,7 +25,8 @@ TEST(BoxTitle, NarrowBoxIsWideEnoughForItsTitle) {
     QMessageBox plain(QMessageBox::NoIcon, QStringLiteral("Pantrino"), QStringLiteral("売れなかった"),
                       QMessageBox::Ok);
     plain.show();
-    EXPECT_LT(plain.width(), titleRoom(plain.windowTitle())) << "without it the box is narrower than its title";
+    EXPECT_LT(plain.width(), titleRoom(plain.windowTitle()))
+        << "without it the box is narrower than its title";
 }
 
 } // namespace
