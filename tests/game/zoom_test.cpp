@@ -177,6 +177,31 @@ TEST_F(Zoom, PicturesAreDrawnWithoutBlending) {
     EXPECT_EQ(shown, drawn) << "at 200 % the sharper drawing, pixel for pixel";
 }
 
+TEST_F(Zoom, FocusRingIsAsWideAsTheZoomMakesAPixel) {
+    auto game = startGame();
+    QWidget& title = game->title();
+    activate(title);
+    QWidget* newGame = game->onTitle("Command2");
+    ASSERT_EQ(title.focusWidget(), newGame) << "始めから has the focus from the start";
+    for (int percent : {100, 200}) {
+        SCOPED_TRACE(percent);
+        const QImage seen = newGame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int ring = 3 * percent / 100, y = seen.height() / 2;
+        for (int x = 0; x < ring; ++x)
+            EXPECT_TRUE(seen.pixel(x, y) == qRgb(0, 0, 0) || seen.pixel(x, y) == qRgb(255, 255, 255))
+                << "the ring at " << x;
+        EXPECT_NE(seen.pixel(ring + 1, y), qRgb(0, 0, 0)) << "the face within it";
+        QTest::keyClick(newGame, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(newGame, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(newGame, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(newGame, Qt::Key_Plus, Qt::ControlModifier);
+        // The ring is made again for the new size once the event loop has run.
+        QApplication::processEvents();
+        newGame->repaint();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(Zoom, MaximisedShopShowsTheLargestStepThatFitsAndRestoreGoesBack) {
     auto game = newGame();
     QWidget& shop = game->shop();
