@@ -7,9 +7,9 @@
 
 namespace pantrino {
 
-// A text a rule says (marked in the context "Rules"), in the player's language: its translation, or for a
-// text a rule built with numbers in it, its pattern's translation with the same numbers; the text itself
-// where there is none, as in Japanese.
+// A text a rule says (marked in the context "Rules"), in the player's language: its translation, or the text
+// itself where there is none, as in Japanese. The rules build no text with numbers in it; the windows that
+// do translate a pattern with %1 where each number stands.
 QString shownText(std::string_view ruleText);
 
 // What a rule is given for an answer typed into a box whose prompt the player read in their language: the
