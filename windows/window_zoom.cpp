@@ -73,8 +73,6 @@ void GameZoom::attach(QWidget& window, const WindowLayout& layout, const WindowC
                        {QKeySequence(Qt::CTRL | Qt::Key_0),
                         QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)}),
             &QAction::triggered, this, [this] { choose(smallestZoom); });
-    // The shop may be given any larger size, which it fills; it is never smaller than at 100 %.
-    if (fit == Fit::grows) window.setMinimumSize(layoutSize(layout));
     resizeToChoice(windows_.back());
     fill(windows_.back());
 }
