@@ -71,7 +71,8 @@ Where: %3</translation>
 
 ■ キー
 Tab：次のボタンへ&#x3000;Space／Enter：押す&#x3000;M：音楽を止める／戻す&#x3000;L：帳簿
-F1：遊び方&#x3000;メニューキー／Shift+F10：メニュー（右クリックでも開きます）</source>
+F1：遊び方&#x3000;メニューキー／Shift+F10：メニュー（右クリックでも開きます）
+Ctrl++／Ctrl+−／Ctrl+0：拡大／縮小／元の大きさ</source>
         <translation>You run a provisions shop on a trade road, one day at a time. Give the day&apos;s orders, then press &quot;End Turn&quot; to end the day.
 
 ■ Orders
@@ -90,7 +91,8 @@ After the sword is gone, an opinion box turns up from day 4 and you hear what cu
 
 ■ Keys
 Tab: next button    Space/Enter: press    M: music off/on    L: ledger
-F1: How to Play    Menu key/Shift+F10: menu (a right-click opens it too)</translation>
+F1: How to Play    Menu key/Shift+F10: menu (a right-click opens it too)
+Ctrl++/Ctrl+−/Ctrl+0: zoom in/zoom out/actual size</translation>
     </message>
     <message>
         <source>表示</source>

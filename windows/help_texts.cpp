@@ -30,7 +30,8 @@ const HelpBox& howToPlay() {
             "\n"
             "■ キー\n"
             "Tab：次のボタンへ　Space／Enter：押す　M：音楽を止める／戻す　L：帳簿\n"
-            "F1：遊び方　メニューキー／Shift+F10：メニュー（右クリックでも開きます）"),
+            "F1：遊び方　メニューキー／Shift+F10：メニュー（右クリックでも開きます）\n"
+            "Ctrl++／Ctrl+−／Ctrl+0：拡大／縮小／元の大きさ"),
     };
     return box;
 }

@@ -84,7 +84,7 @@ TEST_F(HelpMenu, F1OpensHowToPlayInEitherWindow) {
         for (const char* told :
              {"看板塗装", "清掃", "悪霊退治", "仕入れる", "保存", "ゲーム終了", "ターン終了", "家宝",
               "５００００G", "家宝を買う", "意見箱", "特殊仕入れ", "Tab", "M：", "F1", "Shift+F10",
-              "数を決めて品物を買います", "悪霊を追い払います"})
+              "数を決めて品物を買います", "悪霊を追い払います", "Ctrl+0：拡大／縮小／元の大きさ"})
             EXPECT_NE(seen[0].find(told), std::string::npos) << "遊び方 tells of " << told;
         EXPECT_EQ(game->quits(), 0);
     }
