@@ -3,8 +3,9 @@
 painted at its place, 裏技 reached after enlarging it, a box's text read by selecting it, 始めから opening
 the shop, closing each window through its frame, the music heard on a private PulseAudio null sink, the
 mute of the key M kept for the next run, the zoom's keys with the buttons pressed at their zoomed places,
-the question before the end answered with Return, and under a window manager (openbox) the maximised shop
-at the largest step that fits and restored to its size.
+the question before the end answered with Return, under a window manager (openbox) the maximised shop
+at the largest step that fits and restored to its size, and on an English desktop the title and its boxes in
+English.
 Everything else about the game is tested inside the test process; this test is about the desktop."""
 
 import array
@@ -30,6 +31,7 @@ LABEL_PINK = (0xFF, 0xC0, 0xC0)  # the title "Pantrino"
 SHOP_SIZE = (492, 386)
 CLEAN = (8, 272, 113, 41)      # 清掃, in the shop
 FIRST_TRICK = "桁外れにいい鯵味　を仕入れると所持金が一気に増える、"
+FIRST_TRICK_ENGLISH = 'Stock "insanely good mackerel" and your money shoots up,'
 TRICK_COUNT = 5
 
 
@@ -207,11 +209,11 @@ class Desktop:
 
 
 class Game:
-    def __init__(self, desktop, label):
+    def __init__(self, desktop, label, env=None):
         self.desktop, self.label = desktop, label
         self.stderr_path = os.path.join(desktop.dir, f"{label}.stderr")
         with open(self.stderr_path, "w") as errors:
-            self.proc = subprocess.Popen([desktop.program], cwd=desktop.dir, env=desktop.env, stdin=subprocess.DEVNULL,
+            self.proc = subprocess.Popen([desktop.program], cwd=desktop.dir, env=env or desktop.env, stdin=subprocess.DEVNULL,
                                          stdout=subprocess.DEVNULL, stderr=errors)
         self.started = time.monotonic()
 
@@ -393,6 +395,36 @@ def play_to_the_shop(desktop):
         game.kill()
 
 
+def english_desktop(desktop):
+    """LANG=en_US.UTF-8 and no LC_ALL: the built program finds its English translation beside it. Settings of
+    its own: the zoom the runs before kept does not move the title's buttons."""
+    env = {k: v for k, v in desktop.env.items() if k != "LC_ALL"}
+    env.update(LANG="en_US.UTF-8", XDG_CONFIG_HOME=os.path.join(desktop.home, "english-config"))
+    game = Game(desktop, "English", env)
+    try:
+        title = game.window("Title")
+        check(True, "on an English desktop the title window is called Title")
+        x, y, w, h = TITLE_PLACE
+        tx, ty, tw, th = TRICKS
+        title.configure(height=ty + th + 8)
+        desktop.x.sync()
+        wait_until(lambda: looks_like_button(desktop.pixels(x + tx, y + ty, tw, th)), "Cheats to be painted")
+        desktop.click(x + tx + tw // 2, y + ty + th // 2)
+        known = {title.id}
+        for n in range(TRICK_COUNT):
+            box = wait_until(lambda: (game.boxes(known) or [None])[0], f"trick box {n + 1}")
+            known.add(box.id)
+            if n == 0:
+                text = read_box(desktop, box)
+                check(text == FIRST_TRICK_ENGLISH, f"the first box tells the first trick in English ({text!r})")
+            desktop.key(box, "Return")
+            wait_until(lambda: box.id not in [w.id for w, _ in desktop.top_windows(game.proc.pid)], "the box to close")
+        desktop.close_through_frame(title)
+        check(game.wait_exit() == 0, "closing the English title window ends the program with status 0")
+    finally:
+        game.kill()
+
+
 def zoomed(rect, percent):
     """A place of the layout at a zoom: each edge scaled alone, as the game scales it."""
     x, y, w, h = rect
@@ -503,6 +535,7 @@ def main():
         mute_between_runs(desktop)
         zoom_and_quit(desktop)
         maximise(desktop.program)
+        english_desktop(desktop)
     except Failure as failure:
         log(f"FAILED: {failure}")
         desktop.keep = True
