@@ -44,8 +44,10 @@ constexpr double captionStep = 0.75;
 constexpr double captionFloor = 7.5;
 
 // A caption its translation made wider than its label is drawn smaller until it fits, on the design font's
-// baseline; the design's own captions fit as they are.
-void fitCaption(QLabel& label) {
+// baseline; the design's own captions fit as they are, and are not measured: measuring one before the first
+// paint costs the title a tenth of its start.
+void fitCaption(QLabel& label, std::string_view designCaption) {
+    if (label.text() == q(designCaption)) return;
     const QFont design = label.font();
     QFont font = design;
     const double width = label.contentsRect().width();
@@ -145,7 +147,7 @@ WindowControls buildLayout(QWidget& window, const WindowLayout& layout,
         }
         widget->setObjectName(q(row.key.name));
         widget->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
-        if (row.kind == Kind::label && !row.key.field) fitCaption(*static_cast<QLabel*>(widget));
+        if (row.kind == Kind::label && !row.key.field) fitCaption(*static_cast<QLabel*>(widget), row.content);
         widget->setVisible(row.shown);
         controls.byName_.emplace(std::string(row.key.name), widget);
         if (control) {
