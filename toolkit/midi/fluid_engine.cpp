@@ -82,6 +82,7 @@ struct FluidEngine::Sound final : SoundSource {
     std::mutex mutex;
     std::condition_variable changed;
     std::atomic<int> callersWaiting = 0;
+    int framesThisHold = 0; // rendered since the lock was last taken
     enum class State { idle, loading, ready, silent } state = State::idle;
     bool ending = false, ended = false;
     // Each play or stop is a request, served in turn on the sound thread.
@@ -166,6 +167,7 @@ struct FluidEngine::Sound final : SoundSource {
             // A stop keeps what is loaded, as does a tune without notes: the same tune usually starts again.
             const bool loaded = instruments.empty() || loadFor(instruments);
             lock.lock();
+            takeTurn(lock);
             if (!loaded) return;
             if (asked != request) continue; // another tune was asked for meanwhile, or none
             if (tune) startLocked(*name, tune, instruments);
@@ -227,6 +229,7 @@ struct FluidEngine::Sound final : SoundSource {
     void unloadPart() {
         if (font < 0) return;
         std::unique_lock lock(mutex);
+        takeTurn(lock);
         renderUnheard(lock, 2 * fluidBlock);
         lock.unlock();
         synth->unload(font);
@@ -253,16 +256,18 @@ struct FluidEngine::Sound final : SoundSource {
         Sound& sound_;
         std::unique_lock<std::mutex> lock_;
     };
-    // The output's next hold of the lock, once no call of the game's waits for it.
-    void waitForCallers(std::unique_lock<std::mutex>& lock) {
+    // The lock just taken by the output or the sound thread, to render: a call of the game's waiting for it
+    // goes first, and then a new hold begins.
+    void takeTurn(std::unique_lock<std::mutex>& lock) {
         changed.wait(lock, [this] { return callersWaiting.load() == 0; });
+        framesThisHold = 0;
     }
 
     // The output's, on its own thread: the lock is held for one chunk at a time.
     void render(int frames, float* left, float* right) override {
         for (int done = 0; done < frames; done += renderChunk) {
             std::unique_lock lock(mutex);
-            waitForCallers(lock);
+            takeTurn(lock);
             renderLocked(std::min(renderChunk, frames - done), left + done, right + done);
         }
     }
@@ -271,6 +276,7 @@ struct FluidEngine::Sound final : SoundSource {
     std::uint64_t cuts() override { return cutCount.load(); }
     void resume() override {
         std::unique_lock lock(mutex);
+        takeTurn(lock);
         resumeLocked(lock);
     }
     void say(const std::string& line) override {
@@ -317,7 +323,8 @@ struct FluidEngine::Sound final : SoundSource {
         synth->render(frames, left, right);
         if (weighed) weigh(frames, threadTime() - begun);
         work.frames += static_cast<std::uint64_t>(frames);
-        work.mostFramesAtOnce = std::max(work.mostFramesAtOnce, frames);
+        framesThisHold += frames;
+        work.mostFramesAtOnce = std::max(work.mostFramesAtOnce, framesThisHold);
         if (synth->playing()) renderedFrames += static_cast<std::uint64_t>(frames);
         // Muted here, not by the synthesizer's gain: at gain 0 FluidSynth ends held notes as inaudible, and
         // they would stay lost when the sound comes back. The stream into PulseAudio is corked besides and
@@ -351,7 +358,7 @@ struct FluidEngine::Sound final : SoundSource {
             renderLocked(static_cast<int>(std::min<std::uint64_t>(renderChunk, frames - done)), left, right);
             lock.unlock();
             lock.lock();
-            waitForCallers(lock);
+            takeTurn(lock);
         }
     }
 
@@ -377,7 +384,7 @@ struct FluidEngine::Sound final : SoundSource {
         const std::int64_t tick = tickAt(*tune, sought);
         const std::vector<HeldNote> held = tick < 0 ? std::vector<HeldNote>{} : notesHeldAt(*tune, tick);
         lock.lock();
-        waitForCallers(lock);
+        takeTurn(lock);
         if (!synth || cutCount.load() != cuts) return; // ended, or another tune meanwhile
         if (tick < 0) return;
         if (tick > INT_MAX || !synth->seek(static_cast<int>(tick))) return stopLocked();
