@@ -45,7 +45,7 @@ Language chosenLanguage(const QString& messagesLocale, const QStringList& uiLang
     return Language::japanese;
 }
 
-LanguageInUse::LanguageInUse(Language language, const std::vector<QString>& folders) : language_(language) {
+LanguageInUse::LanguageInUse(Language language, const std::vector<QString>& folders) {
     if (const QString qt = qtCatalogue(language); !qt.isEmpty()) {
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(qt, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

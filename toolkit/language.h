@@ -29,12 +29,10 @@ class LanguageInUse {
     LanguageInUse(const LanguageInUse&) = delete;
     LanguageInUse& operator=(const LanguageInUse&) = delete;
 
-    Language language() const { return language_; }
     // Whether the game's own translation was found (always for Japanese, which needs none).
     bool complete() const { return complete_; }
 
   private:
-    Language language_;
     bool complete_ = true;
     std::vector<std::unique_ptr<QTranslator>> installed_;
 };
