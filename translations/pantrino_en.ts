@@ -492,7 +492,7 @@ Ctrl++/Ctrl+−/Ctrl+0: zoom in/zoom out/actual size</translation>
     </message>
     <message>
         <source>品揃えが悪いことで評判が一気に悪くなった</source>
-        <translation>Empty shelves! The shop&apos;s name took a nosedive.</translation>
+        <translation>Empty shelves! The shop&apos;s reputation took a nosedive.</translation>
     </message>
     <message>
         <source>ゲーム終了</source>
