@@ -163,6 +163,8 @@ void LedgerKeeper::open(QWidget& beside) {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    // The keyboard starts on the days, at the newest.
+    window_->table().setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace pantrino

@@ -4,7 +4,8 @@ The game runs under an X server of its own (Xvfb) and a private session bus (dbu
 accessibility bus and registry (at-spi-bus-launcher, at-spi2-registryd); Qt joins that bus because
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON is set. The script starts it all itself and runs again, inside the private bus,
 as the reader. Only the reader's own means are used: the tree of accessible objects, their names, roles and
-relations, and the press action of the buttons and of the pictures that answer clicks.
+relations, and the press action of the buttons and of the pictures that answer clicks; but the right-click
+and the Down keys that open the ledger from the context menu, whose items a reader follows by the focus.
 
 Usage: screen_reader.py PANTRINO   (exit status 0 when every check holds)
 """
@@ -340,7 +341,7 @@ class Inside:
     def read_ledger(self, shop):
         log("a day ended, then 帳簿 from the shop's context menu, read as a table")
         self.press(self.named(shop, "ターン終了", "push button"))
-        day = wait(lambda: self.named(shop, "日数 2", "label"), "日数 2 on the board", timeout=30)
+        wait(lambda: self.named(shop, "日数 2", "label"), "日数 2 on the board", timeout=30)
         funds = next(n.name.split(" ")[1] for n in self.by_role(shop, "label") if n.name.startswith("資金 "))
         self.right_click("Pantrino", 20, 20)
         item = self.menu_item_by_keys("帳簿")

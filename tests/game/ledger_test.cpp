@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 
 #include "game/ledger_keeper.h"
@@ -144,6 +145,25 @@ TEST_F(LedgerGame, TheWindowShowsTheDaysAndTheShopAndFollowsThem) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible()) << "Escape closes it";
+}
+
+TEST_F(LedgerGame, TheKeyboardGoesThroughItWithTheFocusInSight) {
+    auto game = newGameAt("Command5");
+    endTheDay(*game);
+    LedgerWindow& window = openLedger(*game);
+    window.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return window.isActiveWindow(); })) << "the ledger takes the keyboard";
+    EXPECT_EQ(window.focusWidget(), &window.table()) << "the days first, the newest current";
+    const QImage unfocused = window.chart().grab().toImage();
+    QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), &window.chart());
+    EXPECT_NE(window.chart().grab().toImage(), unfocused) << "the chart shows that it has the focus";
+    QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+    auto* close = qobject_cast<QPushButton*>(window.focusWidget());
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text().toStdString(), "閉じる");
+    QTest::keyClick(close, Qt::Key_Space);
+    EXPECT_FALSE(window.isVisible()) << "閉じる closes it";
 }
 
 TEST_F(LedgerGame, TheMenuOfEitherWindowOpensIt) {
