@@ -110,15 +110,18 @@ class Desktop:
 
     def top_windows(self, pid):
         found = []
-        # Under a window manager each window lies inside its frame, a child of the root.
-        tops = []
-        for w in self.root.query_tree().children:
-            tops.append(w)
-            try:
-                if not w.get_full_property(self.atom("_NET_WM_PID"), Xatom.CARDINAL):
-                    tops.extend(w.query_tree().children)
-            except Exception:  # a window that went away meanwhile
-                continue
+        # Under a window manager each window lies inside its frame, a few levels below the root.
+        tops, level = [], self.root.query_tree().children
+        for _ in range(4):
+            below = []
+            for w in level:
+                tops.append(w)
+                try:
+                    if not w.get_full_property(self.atom("_NET_WM_PID"), Xatom.CARDINAL):
+                        below.extend(w.query_tree().children)
+                except Exception:  # a window that went away meanwhile
+                    continue
+            level = below
         for w in tops:
             try:
                 owner = w.get_full_property(self.atom("_NET_WM_PID"), Xatom.CARDINAL)
@@ -481,11 +484,16 @@ def maximise(program):
         log("  skipped: maximise needs a window manager (openbox)")
         return
     desktop = Desktop(program)
-    manager = subprocess.Popen(["openbox"], env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    manager_log = os.path.join(desktop.dir, "openbox.log")
+    with open(manager_log, "w") as errors:
+        manager = subprocess.Popen(["openbox"], env=desktop.env, stdout=subprocess.DEVNULL, stderr=errors)
     game = None
     try:
         wait_until(lambda: desktop.root.get_full_property(desktop.atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW),
                    "the window manager")
+        # It names itself before it takes the windows over.
+        time.sleep(1)
+        check(manager.poll() is None, "the window manager runs")
         game = Game(desktop, "maximised")
         title = game.window("タイトル")
         x, y = desktop.place(title)[:2]
@@ -514,6 +522,8 @@ def maximise(program):
         check(game.wait_exit() == 0, "the program ends")
     except Failure:
         desktop.keep = True
+        log("openbox said:", open(manager_log).read().strip() or "nothing")
+        log("the windows:", [(w.id, n) for w, n in desktop.top_windows(game.proc.pid)] if game else [])
         raise
     finally:
         if game:
