@@ -1,6 +1,7 @@
 #include "window_zoom.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -53,7 +54,8 @@ QAction* makeAction(QWidget& window, const char* name, const char* caption, QLis
 
 GameZoom::GameZoom(Settings& settings, QObject* parent)
     : QObject(parent), settings_(settings),
-      chosen_(zoomStepAtMost(static_cast<int>(settings.number(zoomSetting).value_or(smallestZoom)))) {}
+      chosen_(zoomStepAtMost(static_cast<int>(std::clamp<std::int64_t>(
+          settings.number(zoomSetting).value_or(smallestZoom), smallestZoom, largestZoom)))) {}
 
 void GameZoom::attach(QWidget& window, const WindowLayout& layout, const WindowControls& controls, Fit fit) {
     windows_.push_back({&window, &layout, &controls, fit, smallestZoom, {}, false});

@@ -230,6 +230,21 @@ TEST_F(Zoom, MaximisedShopShowsTheLargestStepThatFitsAndRestoreGoesBack) {
         << "no curtain once restored";
 }
 
+TEST_F(Zoom, ARememberedZoomOffTheStepsIsTakenAsTheStepBelowIt) {
+    const std::pair<std::int64_t, int> remembered[] = {
+        {-5, 100}, {0, 100}, {130, 125}, {200, 200}, {10'000'000'000, 400}};
+    for (auto [kept, percent] : remembered) {
+        SCOPED_TRACE(kept);
+        Settings settings;
+        settings.setNumber("window/zoom", kept);
+        RealGame game(saveFile(), 1, &settings);
+        const int shown = std::min(
+            percent, largestZoomFitting(layoutSize(titleWindowLayout()),
+                                        game.title().screen()->availableGeometry().size() - QSize(16, 48)));
+        EXPECT_EQ(game.title().size(), zoomedSize(layoutSize(titleWindowLayout()), shown));
+    }
+}
+
 TEST_F(Zoom, RememberedForTheNextRun) {
     Settings kept;
     {
