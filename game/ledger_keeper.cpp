@@ -1,6 +1,7 @@
 #include "ledger_keeper.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 
 #include "ledger/ledger_file.h"
 #include "savefile/saved_fields.h"
@@ -157,6 +158,12 @@ void LedgerKeeper::open(QWidget& beside) {
         window_ = new LedgerWindow(
             recorder_.ledger(), state_, [this](Difficulty d) { return bestDays(services_.settings, d); },
             &beside);
+        // First beside the shop, so that the game stays in sight; where the screen has room for it.
+        if (const QScreen* screen = beside.screen()) {
+            const QPoint right = beside.frameGeometry().topRight() + QPoint(1, 0);
+            if (screen->availableGeometry().contains(QRect(right, window_->frameGeometry().size())))
+                window_->move(right);
+        }
     } else {
         window_->replaced();
     }

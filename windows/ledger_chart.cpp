@@ -21,6 +21,13 @@ QString amount(double value) {
     return QString::fromStdString(textOf(value));
 }
 
+// A frame in the style's highlight colour while the chart has the keyboard.
+void drawFocus(QPainter& painter, const QWidget& chart) {
+    if (!chart.hasFocus()) return;
+    painter.setPen(QPen(chart.palette().highlight().color(), 3));
+    painter.drawRect(chart.rect().adjusted(1, 1, -2, -2));
+}
+
 } // namespace
 
 LedgerChart::LedgerChart(const Ledger& ledger, QWidget* parent) : QWidget(parent), ledger_(ledger) {
@@ -82,6 +89,11 @@ void LedgerChart::paintEvent(QPaintEvent*) {
     const QRect soldArea(area.left(), fundsArea.bottom() + margin, area.width(),
                          area.bottom() - fundsArea.bottom() - margin);
     painter.setPen(palette().text().color());
+    if (funds_.empty()) {
+        painter.drawText(area, Qt::AlignCenter, summary());
+        drawFocus(painter, *this);
+        return;
+    }
     painter.drawText(area.left(), area.top(), area.width(), captionHeight, Qt::AlignLeft,
                      QCoreApplication::translate("Ledger", "資金（最低 %1 G、最高 %2 G）")
                          .arg(amount(lowest_), amount(highest_)));
@@ -90,50 +102,45 @@ void LedgerChart::paintEvent(QPaintEvent*) {
 
     const std::size_t days = funds_.size();
     const int columns = std::max(1, area.width());
-    if (days > 0) {
-        const double span = highest_ > lowest_ ? highest_ - lowest_ : 1;
-        const auto fundsY = [&](double v) {
-            return fundsArea.bottom() - (v - lowest_) / span * (fundsArea.height() - 1);
-        };
-        if (lowest_ < 0 && highest_ > 0) {
-            painter.setPen(QPen(zeroColour, 1, Qt::DotLine));
-            painter.drawLine(QPointF(fundsArea.left(), fundsY(0)), QPointF(fundsArea.right(), fundsY(0)));
-        }
-        const double most = mostSold_ > 0 ? mostSold_ : 1;
-        // One bucket a pixel column, or one a day while the days are fewer than the columns.
-        const std::size_t buckets = std::min<std::size_t>(days, static_cast<std::size_t>(columns));
-        const double width = static_cast<double>(area.width()) / static_cast<double>(buckets);
-        QPainterPath line;
-        for (std::size_t b = 0; b < buckets; ++b) {
-            const std::size_t from = b * days / buckets, to = std::max(from + 1, (b + 1) * days / buckets);
-            double low = funds_[from], high = funds_[from], sold = 0;
-            for (std::size_t i = from; i < to; ++i) {
-                low = std::min(low, funds_[i]);
-                high = std::max(high, funds_[i]);
-                sold = std::max(sold, sold_[i]);
-            }
-            const double x = area.left() + (static_cast<double>(b) + 0.5) * width;
-            const QPointF first(x, fundsY(funds_[from])), last(x, fundsY(funds_[to - 1]));
-            if (b == 0)
-                line.moveTo(first);
-            else
-                line.lineTo(first);
-            line.moveTo(x, fundsY(low));
-            line.lineTo(x, fundsY(high));
-            line.moveTo(last);
-            const double barHeight = sold / most * soldArea.height();
-            painter.fillRect(QRectF(area.left() + static_cast<double>(b) * width,
-                                    soldArea.bottom() + 1 - barHeight,
-                                    std::max(1.0, width - (width > 3 ? 1 : 0)), barHeight),
-                             soldColour);
-        }
-        painter.setPen(QPen(fundsColour, 2));
-        painter.drawPath(line);
+    const double span = highest_ > lowest_ ? highest_ - lowest_ : 1;
+    const auto fundsY = [&](double v) {
+        return fundsArea.bottom() - (v - lowest_) / span * (fundsArea.height() - 1);
+    };
+    if (lowest_ < 0 && highest_ > 0) {
+        painter.setPen(QPen(zeroColour, 1, Qt::DotLine));
+        painter.drawLine(QPointF(fundsArea.left(), fundsY(0)), QPointF(fundsArea.right(), fundsY(0)));
     }
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().highlight().color(), 3));
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    const double most = mostSold_ > 0 ? mostSold_ : 1;
+    // One bucket a pixel column, or one a day while the days are fewer than the columns.
+    const std::size_t buckets = std::min<std::size_t>(days, static_cast<std::size_t>(columns));
+    const double width = static_cast<double>(area.width()) / static_cast<double>(buckets);
+    QPainterPath line;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        const std::size_t from = b * days / buckets, to = std::max(from + 1, (b + 1) * days / buckets);
+        double low = funds_[from], high = funds_[from], sold = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            low = std::min(low, funds_[i]);
+            high = std::max(high, funds_[i]);
+            sold = std::max(sold, sold_[i]);
+        }
+        const double x = area.left() + (static_cast<double>(b) + 0.5) * width;
+        const QPointF first(x, fundsY(funds_[from])), last(x, fundsY(funds_[to - 1]));
+        if (b == 0)
+            line.moveTo(first);
+        else
+            line.lineTo(first);
+        line.moveTo(x, fundsY(low));
+        line.lineTo(x, fundsY(high));
+        line.moveTo(last);
+        const double barHeight = sold / most * soldArea.height();
+        painter.fillRect(QRectF(area.left() + static_cast<double>(b) * width,
+                                soldArea.bottom() + 1 - barHeight, std::max(1.0, width - (width > 3 ? 1 : 0)),
+                                barHeight),
+                         soldColour);
     }
+    painter.setPen(QPen(fundsColour, 2));
+    painter.drawPath(line);
+    drawFocus(painter, *this);
 }
 
 } // namespace pantrino
