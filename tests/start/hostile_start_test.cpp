@@ -225,6 +225,38 @@ class XServer {
     bool running() const { return !display_.empty(); }
     const std::string& display() const { return display_; }
 
+    // The title (_NET_WM_NAME) of the window a program shows on the screen, or nothing while none shows.
+    std::string shownWindowTitle() const {
+        xcb_connection_t* c = xcb_connect(display_.c_str(), nullptr);
+        std::string title;
+        if (!xcb_connection_has_error(c)) {
+            const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+            auto* name = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 12, "_NET_WM_NAME"), nullptr);
+            auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, screen->root), nullptr);
+            if (name && tree) {
+                const xcb_window_t* children = xcb_query_tree_children(tree);
+                for (int i = 0; i < xcb_query_tree_children_length(tree) && title.empty(); ++i) {
+                    auto* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]),
+                                                              nullptr);
+                    const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE && !a->override_redirect;
+                    std::free(a);
+                    if (!shown) continue;
+                    auto* p = xcb_get_property_reply(
+                        c, xcb_get_property(c, 0, children[i], name->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                        nullptr);
+                    if (p)
+                        title.assign(static_cast<const char*>(xcb_get_property_value(p)),
+                                     static_cast<std::size_t>(xcb_get_property_value_length(p)));
+                    std::free(p);
+                }
+            }
+            std::free(tree);
+            std::free(name);
+        }
+        xcb_disconnect(c);
+        return title;
+    }
+
     // Whether a window of some program is shown on the screen.
     bool aWindowIsShown() const {
         xcb_connection_t* c = xcb_connect(display_.c_str(), nullptr);
@@ -404,6 +436,49 @@ TEST(HostileStart, APipeWhereTheSettingsLieIsToldAndTheWindowShows) {
         } else {
             EXPECT_EQ(error.find("settings"), std::string::npos) << error;
         }
+    }
+}
+
+// The desktop's language, as every program reads it from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, chooses the
+// game's: its title window is called Title in English and タイトル in Japanese, the C locale and any other.
+TEST(StartLanguage, TheDesktopsLanguageNamesTheTitleWindow) {
+    if (!fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    struct Case {
+        std::vector<std::string> locale;
+        std::string title;
+    };
+    const Case cases[] = {
+        {{"LANG=en_US.UTF-8"}, "Title"},
+        {{"LANG=ja_JP.UTF-8", "LANGUAGE=en"}, "Title"},
+        {{"LANG=C.UTF-8", "LC_MESSAGES=en_GB.UTF-8"}, "Title"},
+        {{"LANG=ja_JP.UTF-8"}, "タイトル"},
+        {{"LANG=en_US.UTF-8", "LANGUAGE=ja:en"}, "タイトル"},
+        {{"LANG=en_US.UTF-8", "LC_ALL=C.UTF-8"}, "タイトル"},
+        {{"LANG=C.UTF-8", "LANGUAGE=en"}, "タイトル"},
+        {{"LANG=POSIX"}, "タイトル"},
+        {{}, "タイトル"},
+        {{"LANG=de_DE.UTF-8"}, "タイトル"},
+    };
+    for (const auto& c : cases) {
+        std::string what;
+        for (const auto& setting : c.locale)
+            what += setting + " ";
+        SCOPED_TRACE(what);
+        const XServer x;
+        const Home home;
+        std::vector<std::string> env;
+        for (const std::string& setting : home.environment({"DISPLAY=" + x.display()}))
+            if (!setting.starts_with("LC_ALL=")) env.push_back(setting);
+        env.insert(env.end(), c.locale.begin(), c.locale.end());
+        Process run(game(), env, {.closed = {}, .readError = false, .discardError = true});
+        std::string title;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                title = x.shownWindowTitle();
+                return !title.empty() || run.waitForEnd(0ms);
+            },
+            startLimit));
+        EXPECT_EQ(title, c.title);
     }
 }
 
