@@ -24,22 +24,39 @@ class CursorBeforeAnswer : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        // The box selects its answer as it shows, and gives the field the focus as a Tab would, which
-        // selects it again: the field takes the focus as from anywhere else.
-        if (event->type() == QEvent::Show) {
-            field_.deselect();
-            field_.setCursorPosition(0);
-        } else if (event->type() == QEvent::FocusIn &&
-                   static_cast<QFocusEvent*>(event)->reason() != Qt::OtherFocusReason) {
-            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-            QCoreApplication::sendEvent(&field_, &plain);
+        switch (event->type()) {
+        case QEvent::Show:
+            // The box selects its answer as it shows.
+            keepAnswer();
+            return false;
+        case QEvent::FocusIn:
+            // And gives the field the focus as a Tab would, which selects it again: the field takes the
+            // focus as from anywhere else.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason) return false;
+            {
+                QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(&field_, &plain);
+            }
             return true;
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+            // Whatever selected it meanwhile, the first thing typed goes before the answer.
+            if (!typed_ && field_.hasSelectedText() && field_.selectedText() == field_.text()) keepAnswer();
+            typed_ = true;
+            return false;
+        default:
+            return false;
         }
-        return false;
     }
 
   private:
+    void keepAnswer() {
+        field_.deselect();
+        field_.setCursorPosition(0);
+    }
+
     QLineEdit& field_;
+    bool typed_ = false;
 };
 
 } // namespace

@@ -208,14 +208,14 @@ TEST(Keyboard, MTogglesTheMusicInTheWindowsAndInEveryBoxButNotInATextField) {
     EXPECT_EQ(seenInBoxes, 2);
     EXPECT_EQ(f.toggles, 4);
 
-    // In the input box's field M is a letter.
+    // In the input box's field M is a letter, typed before the answer the box came with.
     inTheBox([&](QWidget& box) {
         ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
         strike(Qt::Key_M, Qt::NoModifier, "m");
         strike(Qt::Key_M, Qt::ShiftModifier, "M");
         static_cast<QInputDialog&>(box).accept();
     });
-    EXPECT_EQ(dialogs.input("何個仕入れますか", "仕入れ", "10"), "mM");
+    EXPECT_EQ(dialogs.input("何個仕入れますか", "仕入れ", "10"), "mM10");
     EXPECT_EQ(f.toggles, 4);
 }
 
