@@ -16,18 +16,6 @@ SavedItems savedItems(const ShopState& state) {
     return items;
 }
 
-const char* difficultyName(Difficulty d) {
-    switch (d) {
-    case Difficulty::easy:
-        return QT_TRANSLATE_NOOP("Ledger", "簡単");
-    case Difficulty::hard:
-        return QT_TRANSLATE_NOOP("Ledger", "難しい");
-    case Difficulty::standard:
-        break;
-    }
-    return QT_TRANSLATE_NOOP("Ledger", "初期");
-}
-
 // Where the settings keep the fewest days from 始めから to the buy-back at each difficulty.
 std::string recordKey(Difficulty d) {
     switch (d) {
@@ -96,7 +84,7 @@ void LedgerKeeper::tellTheEnd(World& world, bool savable) {
                    "Ledger", "始めから%1日で家宝を取り戻した。裏技を使ったので、記録にはなりません")
                    .arg(days);
     } else {
-        const QString name = QCoreApplication::translate("Ledger", difficultyName(*difficulty));
+        const QString name = difficultyCaption(*difficulty);
         const auto best = bestDays(services_.settings, *difficulty);
         if (!best || days < *best) {
             services_.settings.setNumber(recordKey(*difficulty), days);

@@ -48,6 +48,12 @@ int gaugeValue(double level) {
 
 } // namespace
 
+QString difficultyCaption(Difficulty difficulty) {
+    for (const auto& d : difficultyCaptions)
+        if (d.difficulty == difficulty) return QCoreApplication::translate("Ledger", d.caption);
+    return {};
+}
+
 LedgerWindow::LedgerWindow(const Ledger& ledger, const ShopState& state, BestDays bestDays, QWidget* parent)
     : QWidget(parent, Qt::Window), ledger_(ledger), state_(state), bestDays_(std::move(bestDays)) {
     setObjectName(QStringLiteral("ledgerWindow"));
@@ -154,11 +160,9 @@ void LedgerWindow::showRecords() {
     QStringList records;
     for (const auto& d : difficultyCaptions) {
         const auto best = bestDays_(d.difficulty);
-        records << (best ? QCoreApplication::translate("Ledger", "%1 %2日")
-                               .arg(QCoreApplication::translate("Ledger", d.caption))
-                               .arg(*best)
-                         : QCoreApplication::translate("Ledger", "%1 なし")
-                               .arg(QCoreApplication::translate("Ledger", d.caption)));
+        const QString name = difficultyCaption(d.difficulty);
+        records << (best ? QCoreApplication::translate("Ledger", "%1 %2日").arg(name).arg(*best)
+                         : QCoreApplication::translate("Ledger", "%1 なし").arg(name));
     }
     records_->setText(QCoreApplication::translate("Ledger", "最高記録（始めから家宝を取り戻すまで）：%1")
                           .arg(records.join(QCoreApplication::translate("Ledger", "、"))));

@@ -19,6 +19,9 @@ namespace pantrino {
 class LedgerChart;
 class LedgerTableModel;
 
+// A difficulty as the title's button names it, in the player's language.
+QString difficultyCaption(Difficulty difficulty);
+
 // 帳簿: the days so far as a table, their funds and sales as a chart, the shop's condition now as three
 // gauges, and the best record at each difficulty. A window of its own beside the game's, which follows the
 // game while it is open and closes on Escape.
