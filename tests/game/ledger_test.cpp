@@ -222,6 +222,23 @@ TEST_F(LedgerGame, TheLedgerGoesWithTheSaveAndComesBackWithIt) {
     }
 }
 
+TEST_F(LedgerGame, SavingAtTheEndKeepsTheLedgerToo) {
+    {
+        auto game = newGameAt("Command6");
+        for (int i = 0; i < 3; ++i)
+            endTheDay(*game);
+        game->pressOnShop("Command7", [](const Box& box) {
+            return box.kind == Box::Kind::question ? Reply::choose("保存して終了") : Reply::ok();
+        });
+        EXPECT_EQ(game->quits(), 1);
+    }
+    auto game = startGame();
+    EXPECT_EQ(said(game->pressOnTitle("Command1")), Texts{});
+    EXPECT_EQ(game->labelText("tks"), "4");
+    EXPECT_EQ(ledgerOf(*game).days.size(), 3u) << "written with the save the end made";
+    EXPECT_EQ(game->told(), Texts{});
+}
+
 TEST_F(LedgerGame, AnOlderSaveCutsTheLedgerToItsDay) {
     const auto older = saveFile().parent_path() / "older.dat";
     {
