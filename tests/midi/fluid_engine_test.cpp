@@ -569,8 +569,10 @@ TEST_F(Stream, aNoteHeldThroughAMuteSoundsOn) {
             startTune("held-again.mid");
             pass(muted - 0.5);
         }
-        const std::vector<float> sound = unmute(0.8);
-        const double level = rms({sound.begin() + sampleRate / 5 * 4, sound.end()}); // past the reverb
+        // The last 0.4 s of two, two channels a frame: past the reverb of a note the tune's end released,
+        // which rings for a second and a half in FluidSynth 2.6, half a second in 2.3.
+        const std::vector<float> sound = unmute(2);
+        const double level = rms({sound.begin() + sampleRate * 2 / 5 * 8, sound.end()});
         EXPECT_EQ(level > audible, soundsOn) << level;
         EXPECT_EQ(level < silent, !soundsOn) << level;
     }
