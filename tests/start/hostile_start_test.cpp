@@ -470,15 +470,22 @@ TEST(StartLanguage, TheDesktopsLanguageNamesTheTitleWindow) {
         for (const std::string& setting : home.environment({"DISPLAY=" + x.display()}))
             if (!setting.starts_with("LC_ALL=")) env.push_back(setting);
         env.insert(env.end(), c.locale.begin(), c.locale.end());
-        Process run(game(), env, {.closed = {}, .readError = false, .discardError = true});
+        Process run(game(), env, {});
         std::string title;
-        ASSERT_TRUE(waitUntil(
+        const bool shown = waitUntil(
             [&] {
                 title = x.shownWindowTitle();
                 return !title.empty() || run.waitForEnd(0ms);
             },
-            startLimit));
-        EXPECT_EQ(title, c.title);
+            startLimit);
+        // What the game said on standard error, read only when a check fails.
+        const auto said = [&run] {
+            run.readErrorUntil(std::string(1, '\0'), 1s);
+            return run.errorSoFar();
+        };
+        ASSERT_TRUE(shown) << (x.aWindowIsShown() ? "a window without a title" : "no window")
+                           << " is shown; the game said: " << said();
+        EXPECT_EQ(title, c.title) << said();
     }
 }
 
