@@ -1,4 +1,5 @@
-// How long what the player does takes to be heard: the mute, the sound's return and each change of tune,
+// How long what the player does takes to be heard: the first M of a game started muted, the mute, the sound's
+// return and each change of tune,
 // from the call to the sink's monitor, with the real audio output into the sound server of PULSE_SERVER
 // (sink "null" by default, or the first argument). The monitor is read in 10 ms fragments by parec, each
 // stamped as it arrives: a figure is late by up to about one fragment. Each figure is one line, what was
@@ -8,6 +9,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -61,15 +63,15 @@ class Monitor {
         while (::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN))
             next(at);
     }
-    // Milliseconds from `from` to the first fragment that is heard (or silent), or none past the longest
-    // wait, which starts as this wait does.
-    std::optional<double> until(bool heard, Clock::time_point from) {
+    // Milliseconds from `from` to the first fragment that is heard (or silent: at most `quiet`), or none past
+    // the longest wait, which starts as this wait does.
+    std::optional<double> until(bool heard, Clock::time_point from, double quiet = silence) {
         const auto waitStarted = Clock::now();
         Clock::time_point at;
         while (Clock::now() - waitStarted < longest) {
             const double level = next(at);
             if (level < 0) return std::nullopt;
-            if ((level > silence) == heard)
+            if (heard ? level > silence : level <= quiet)
                 return std::chrono::duration<double, std::milli>(at - from).count();
         }
         return std::nullopt;
@@ -100,8 +102,16 @@ int main(int argc, char* argv[]) {
         device.send("open " + file + " alias MIDI");
         device.send("play MIDI notify");
     };
+    // As a game started with the music left off: nothing opens until the first M, a few seconds on.
+    engine.setMuted(true);
     startTune(shippedTunes[0]);
-    if (!monitor.until(true, Clock::now())) {
+    std::this_thread::sleep_for(5s);
+    monitor.skipWaiting();
+    const auto firstM = Clock::now();
+    engine.setMuted(false);
+    const auto first = monitor.until(true, firstM);
+    print("first, heard after the first M of a game started muted", first);
+    if (!first) {
         std::puts("nothing heard: no sound server, SoundFont or tune");
         return 1;
     }
@@ -123,9 +133,12 @@ int main(int argc, char* argv[]) {
     for (std::size_t i = 1; i < std::size(shippedTunes); ++i) {
         const char* tune = shippedTunes[i];
         monitor.skipWaiting();
+        Clock::time_point at;
+        const double before = monitor.next(at);
         const auto asked = Clock::now();
         startTune(tune);
-        const auto cut = monitor.until(false, asked);
+        // Cut: silent, or 40 dB down, where the new tune comes in before the last one's reverb has died away.
+        const auto cut = monitor.until(false, asked, std::max(silence, before / 100));
         const auto started = monitor.until(true, asked);
         print(std::string("cut, the last tune silent after a change to ") + tune, cut);
         print(std::string("new, ") + tune + " heard after", started);

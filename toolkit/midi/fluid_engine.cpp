@@ -170,12 +170,8 @@ struct FluidEngine::Sound final : SoundSource {
             takeTurn(lock);
             if (!loaded) return;
             if (asked != request) continue; // another tune was asked for meanwhile, or none
-            if (tune) startLocked(*name, tune, instruments);
-            if (tune && since) {
-                tuneStarted = *since;
-                resumeLocked(lock);
-                if (asked != request) continue;
-            }
+            if (tune) startLocked(lock, *name, tune, instruments, since);
+            if (asked != request) continue;
             served = request;
             pending.reset();
             changed.notify_all();
@@ -285,15 +281,20 @@ struct FluidEngine::Sound final : SoundSource {
     }
 
     // The rest with the lock held.
-    void startLocked(const std::string& name, const TuneBytes& tune, const InstrumentKeys& instruments) {
+    // A tune asked for before anything was opened starts where the clock has taken it since; the cut comes
+    // after, so that what the output rendered from its start meanwhile is dropped with the rest.
+    void startLocked(std::unique_lock<std::mutex>& lock, const std::string& name, const TuneBytes& tune,
+                     const InstrumentKeys& instruments,
+                     std::optional<std::chrono::steady_clock::time_point> askedWhileClosed) {
         if (std::string why; !synth->play(*tune, instruments, why))
             return tell("music: FluidSynth cannot play " + name + " (" + why + ")");
         playingTune = tune;
         playingName = name;
-        tuneStarted = options.clock();
+        tuneStarted = askedWhileClosed.value_or(options.clock());
         renderedFrames = 0;
         spanSpent = {};
         spanFrames = 0;
+        if (askedWhileClosed) resumeLocked(lock);
         cut();
     }
     // The tune stops at once; the sound thread resets the channels after it. When nothing has sounded since
