@@ -108,13 +108,18 @@ class FluidSynthesizer final : public Synthesizer {
         if (next && fluid_player_add_mem(next.get(), tune.data(), tune.size()) == FLUID_OK &&
             fluid_player_play(next.get()) == FLUID_OK) {
             player_ = std::move(next);
+            tuneRead_ = false;
             return true;
         }
         errors += caught.take();
         return false;
     }
     bool playing() const override { return player_ != nullptr; }
-    bool tuneRead() const override { return fluid_player_get_total_ticks(player_.get()) != 0; }
+    // FluidSynth counts the tune's length through every event of every track each time it is asked, and the
+    // engine asks as each chunk renders: once read, the tune stays read until the next.
+    bool tuneRead() const override {
+        return tuneRead_ || (tuneRead_ = player_ && fluid_player_get_total_ticks(player_.get()) != 0);
+    }
     bool seek(int tick) override { return fluid_player_seek(player_.get(), tick) == FLUID_OK; }
     void strike(const std::vector<HeldNote>& notes) override {
         for (const auto& [channel, key, velocity] : notes)
@@ -170,6 +175,7 @@ class FluidSynthesizer final : public Synthesizer {
     FluidPtr<fluid_settings_t> settings_{new_fluid_settings(), delete_fluid_settings};
     FluidPtr<fluid_synth_t> synth_{nullptr, delete_fluid_synth};
     FluidPtr<fluid_player_t> player_{nullptr, delete_fluid_player};
+    mutable bool tuneRead_ = false; // the player has read the tune it plays
     std::unique_ptr<PulseOutput> pulse_;
     FluidPtr<fluid_audio_driver_t> driver_{nullptr, delete_fluid_audio_driver};
 };
