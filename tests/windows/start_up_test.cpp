@@ -42,7 +42,8 @@ TEST(StartUp, TheShopIsMadeAfterTheTitlesFirstPaintOrWhenNeededFirst) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         ASSERT_TRUE(title->isExposed());
         QCoreApplication::processEvents(); // what the expose posted
-        EXPECT_TRUE(f.game->timer1().isActive());
+        // Timer1 started: it runs, or on a slow machine its one beat came already and made the music window.
+        EXPECT_TRUE(f.game->timer1().isActive() || f.game->musicWindow());
         EXPECT_EQ(f.labelText("kane"), QStringLiteral("1234"));
         f.game->state().set(Field::funds, 99);
         EXPECT_EQ(f.labelText("kane"), QStringLiteral("99"));
