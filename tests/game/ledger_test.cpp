@@ -14,6 +14,7 @@
 #include "game/ledger_keeper.h"
 #include "game_test.h"
 #include "ledger/ledger_file.h"
+#include "story_texts.h"
 #include "windows/ledger_chart.h"
 #include "windows/ledger_table_model.h"
 #include "windows/ledger_window.h"
@@ -21,14 +22,6 @@
 namespace pantrino::testing {
 namespace {
 
-using Texts = std::vector<std::string>;
-
-const Texts forcedSale{
-    "乱暴な商人：金がなくて困っているようだな",
-    "乱暴な商人：このままでは店が続けられず困るだろう、困るだろ！困るよな！！",
-    "乱暴な商人：その家宝を売れば何とかなるぞ、嫌だとはいわせねえ、いえねえだろ",
-    "遠くで商人が家宝を五万Gで売っているようだ、なんとしても取り返すんだ",
-};
 const Texts buyBack{"乱暴な商人：おう、５００００G貯まったみたいだな", "店も前より人気が出たって事だな、",
                     "これでここを通るとき楽になるな、", "ああ、剣ならここにある、２００００Gでいいぞ",
                     "ありがとう"};

@@ -7,18 +7,11 @@
 #include <map>
 
 #include "game_test.h"
+#include "story_texts.h"
 
 namespace pantrino::testing {
 namespace {
 
-using Texts = std::vector<std::string>;
-
-const Texts forcedSale{
-    "乱暴な商人：金がなくて困っているようだな",
-    "乱暴な商人：このままでは店が続けられず困るだろう、困るだろ！困るよな！！",
-    "乱暴な商人：その家宝を売れば何とかなるぞ、嫌だとはいわせねえ、いえねえだろ",
-    "遠くで商人が家宝を五万Gで売っているようだ、なんとしても取り返すんだ",
-};
 const Texts kindMerchant{"親切な商人：お客さんの意見や感想を聞けば良くなっていくと思うよ",
                          "意見箱を設置してみよう"};
 // A customer's hint, and what a player types into 特殊仕入れ for it (one of the names the shop takes).
