@@ -24,10 +24,14 @@ struct TestHeader {
     std::vector<TestZone> zones;
 };
 
-// A small SoundFont 2 file's bytes: its presets, its instruments, and samples of 100 points each.
+// A small SoundFont 2 file's bytes: its presets, its instruments, and samples of 100 points each, looped
+// from the 10th to the 90th: a square wave that turns every `halfWave` points, the n-th sample n times as
+// loud as the first.
 struct TestSoundFont {
     std::vector<TestHeader> presets, instruments;
     int samples = 8;
+    int halfWave = 1;
+    int loudness = 100;
 
     std::vector<std::uint8_t> bytes() const {
         const std::vector<std::uint8_t> info =
@@ -35,7 +39,7 @@ struct TestSoundFont {
         std::vector<std::uint8_t> points;
         for (int s = 0; s < samples; ++s)
             for (int i = 0; i < 146; ++i) { // 100 points, then the 46 zero points every sample is followed by
-                const int value = i < 100 ? (s + 1) * 100 * (i % 2 ? 1 : -1) : 0;
+                const int value = i < 100 ? (s + 1) * loudness * (i / halfWave % 2 ? 1 : -1) : 0;
                 points.push_back(static_cast<std::uint8_t>(value));
                 points.push_back(static_cast<std::uint8_t>(value >> 8));
             }

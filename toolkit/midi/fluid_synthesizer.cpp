@@ -9,6 +9,7 @@
 #include "fluid_view_loader.h"
 #include "music_constants.h"
 #include "pulse_output.h"
+#include "release_tails.h"
 #include "synthesizer.h"
 
 namespace pantrino {
@@ -133,6 +134,7 @@ class FluidSynthesizer final : public Synthesizer {
         float* out[] = {left, right};
         float* fx[] = {left, right, left, right}; // the effects, mixed into the dry sound
         fluid_synth_process(synth_.get(), frames, 4, fx, 2, out);
+        if (voicing_ == Voicing::game) tails_.follow(synth_.get(), frames);
     }
 
     bool openOutput(SoundSource& source, std::string& whyNot) override {
@@ -175,6 +177,7 @@ class FluidSynthesizer final : public Synthesizer {
     FluidPtr<fluid_settings_t> settings_{new_fluid_settings(), delete_fluid_settings};
     FluidPtr<fluid_synth_t> synth_{nullptr, delete_fluid_synth};
     FluidPtr<fluid_player_t> player_{nullptr, delete_fluid_player};
+    ReleaseTails tails_;
     mutable bool tuneRead_ = false; // the player has read the tune it plays
     std::unique_ptr<PulseOutput> pulse_;
     FluidPtr<fluid_audio_driver_t> driver_{nullptr, delete_fluid_audio_driver};
