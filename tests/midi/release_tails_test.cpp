@@ -37,6 +37,9 @@ class Tails : public InTuneFolder {
                               {.plays = 0, .generators = {{sampleModes, 1}, {releaseVolEnv, -1200}}}}}};
         const auto file = folder / "layers.sf2";
         writeFile(file, font.bytes());
+        // As the game loads samples: with the whole SoundFont read at once, FluidSynth would convert the
+        // samples on OpenMP's threads, whose pool ThreadSanitizer cannot follow.
+        fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
         fluid_settings_setint(settings_.get(), "synth.reverb.active", 0);
         fluid_settings_setint(settings_.get(), "synth.chorus.active", 0);
         synth_.reset(new_fluid_synth(settings_.get()));
