@@ -163,6 +163,28 @@ class Process {
 
     // What standard error has said so far, as the reads took it.
     const std::string& errorSoFar() const { return errorText_; }
+
+    // What each of its threads is doing, for a check that found no window: its name, its state, the system
+    // call it waits in (the number and arguments, as the kernel gives them to the process that started it)
+    // and where in the kernel it sleeps.
+    std::string threadsNow() const {
+        std::string said = "; its threads:";
+        std::error_code failed;
+        for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid_) + "/task", failed)) {
+            const auto first = [&task](const char* name) {
+                std::ifstream in(task.path() / name);
+                std::string line;
+                std::getline(in, line);
+                return line;
+            };
+            const std::string stat = first("stat");
+            const auto state = stat.rfind(") ");
+            said += "\n  " + task.path().filename().string() + " " + first("comm") + " (" +
+                    (state == std::string::npos ? "?" : stat.substr(state + 2, 1)) + "), system call " +
+                    first("syscall") + ", in " + first("wchan");
+        }
+        return said;
+    }
     // All of standard error, once the program ended.
     const std::string& errorText() {
         readErrorUntil(std::string(1, '\0'), 10s);
@@ -365,7 +387,8 @@ TEST(HostileStart, WithoutAJapaneseFontTheGameNamesThePackageAndStarts) {
                         << "</dir><cachedir>" << (home.root() / "cache").string()
                         << "</cachedir></fontconfig>\n";
     Process run(game(), home.environment({"DISPLAY=" + x.display(), "FONTCONFIG_FILE=" + conf.string()}), {});
-    ASSERT_TRUE(waitUntil([&] { return x.aWindowIsShown() || run.waitForEnd(0ms); }, startLimit));
+    ASSERT_TRUE(waitUntil([&] { return x.aWindowIsShown() || run.waitForEnd(0ms); }, startLimit))
+        << "no window" << run.threadsNow();
     ASSERT_FALSE(run.waitForEnd(0ms)) << "the game ended: " << run.errorText();
     EXPECT_TRUE(run.readErrorUntil(std::string(noJapaneseFontLine()) + "\n", 10s));
 }
@@ -386,7 +409,8 @@ TEST(HostileStart, WithStandardDescriptorsClosedTheGameShowsItsWindowAndTheyLead
         const Home home;
         Process run(game(), home.environment({"DISPLAY=" + x.display()}),
                     {.closed = c.closed, .readError = false, .discardError = false});
-        ASSERT_TRUE(waitUntil([&] { return x.aWindowIsShown() || run.waitForEnd(0ms); }, startLimit));
+        ASSERT_TRUE(waitUntil([&] { return x.aWindowIsShown() || run.waitForEnd(0ms); }, startLimit))
+            << "no window" << run.threadsNow();
         ASSERT_FALSE(run.waitForEnd(0ms)) << "the game ended, wait status " << *run.waitForEnd(0ms);
         for (int fd : c.closed) {
             std::error_code error;
@@ -425,7 +449,8 @@ TEST(HostileStart, APipeWhereTheSettingsLieIsToldAndTheWindowShows) {
                     home.environment(
                         {"DISPLAY=" + x.display(), "XDG_CONFIG_DIRS=" + (home.root() / "system").string()}),
                     {});
-        ASSERT_TRUE(waitUntil([&] { return x.aWindowIsShown() || run.waitForEnd(0ms); }, startLimit));
+        ASSERT_TRUE(waitUntil([&] { return x.aWindowIsShown() || run.waitForEnd(0ms); }, startLimit))
+            << "no window" << run.threadsNow();
         ASSERT_FALSE(run.waitForEnd(0ms)) << "the game ended: " << run.errorText();
         ::kill(run.pid(), SIGTERM);
         ASSERT_TRUE(run.waitForEnd(startLimit));
@@ -483,8 +508,8 @@ TEST(StartLanguage, TheDesktopsLanguageNamesTheTitleWindow) {
             run.readErrorUntil(std::string(1, '\0'), 1s);
             return run.errorSoFar();
         };
-        ASSERT_TRUE(shown) << (x.aWindowIsShown() ? "a window without a title" : "no window")
-                           << " is shown; the game said: " << said();
+        ASSERT_TRUE(shown) << (x.aWindowIsShown() ? "a window without a title" : "no window") << " is shown"
+                           << run.threadsNow() << "\nthe game said: " << said();
         EXPECT_EQ(title, c.title) << said();
     }
 }
