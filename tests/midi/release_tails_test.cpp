@@ -87,10 +87,10 @@ class Tails : public InTuneFolder {
     ReleaseTails tails_;
 };
 
-// Each layer ends once its own release has taken it 60 dB below where the key let it go, five eighths of
-// its release time, where FluidSynth alone renders it to at least 90 dB below; what sounds until then is as
+// Each layer ends once its own release has taken it 50 dB below where the key let it go, 50/96 of its
+// release time, where FluidSynth alone renders it to at least 90 dB below; what sounds until then is as
 // loud as FluidSynth's own.
-TEST_F(Tails, eachLayerOfAReleasedNoteEndsOnce60DecibelsBelowWhereTheKeyLetItGo) {
+TEST_F(Tails, eachLayerOfAReleasedNoteEndsOnce50DecibelsBelowWhereTheKeyLetItGo) {
     constexpr double shortRelease = 0.5, longRelease = 2; // seconds, for 96 dB
     for (const bool following : {true, false}) {
         SCOPED_TRACE(following ? "the tails followed" : "FluidSynth alone");
@@ -104,12 +104,12 @@ TEST_F(Tails, eachLayerOfAReleasedNoteEndsOnce60DecibelsBelowWhereTheKeyLetItGo)
             EXPECT_GT(fewerThan(released, 1), longRelease * 90 / 96);
             continue;
         }
-        EXPECT_NEAR(fewerThan(released, 2), shortRelease * 60 / 96, 0.02);
-        EXPECT_NEAR(fewerThan(released, 1), longRelease * 60 / 96, 0.02);
-        // The long layer alone, a chunk before it ends: 60 dB below where it was released (half the sound
+        EXPECT_NEAR(fewerThan(released, 2), shortRelease * 50 / 96, 0.02);
+        EXPECT_NEAR(fewerThan(released, 1), longRelease * 50 / 96, 0.02);
+        // The long layer alone, a chunk before it ends: 50 dB below where it was released (half the sound
         // then, the short layer the other half).
-        const auto before = static_cast<std::size_t>(longRelease * 60 / 96 / chunkSeconds) - 2;
-        EXPECT_NEAR(20 * std::log10(released.level[before] / (held.level.back() / 2)), -60, 2);
+        const auto before = static_cast<std::size_t>(longRelease * 50 / 96 / chunkSeconds) - 2;
+        EXPECT_NEAR(20 * std::log10(released.level[before] / (held.level.back() / 2)), -50, 2);
     }
 }
 

@@ -259,13 +259,26 @@ struct FluidEngine::Sound final : SoundSource {
         framesThisHold = 0;
     }
 
-    // The output's, on its own thread: the lock is held for one chunk at a time.
+    // The output's, on its own thread: the lock is held for one chunk at a time. What the rendering took is
+    // read once for all the chunks that are weighed: the thread's clock is a system call, which for each
+    // chunk would cost a fiftieth of the rendering.
     void render(int frames, float* left, float* right) override {
+        std::optional<std::chrono::nanoseconds> begun;
+        int weighed = 0;
         for (int done = 0; done < frames; done += renderChunk) {
+            const int chunk = std::min(renderChunk, frames - done);
             std::unique_lock lock(mutex);
             takeTurn(lock);
-            renderLocked(std::min(renderChunk, frames - done), left + done, right + done);
+            // The player reads its whole file as its first block renders: that once is not the tune's pace.
+            if (!synth || !playingTune || !synth->tuneRead())
+                begun.reset(), weighed = 0;
+            else if (!begun)
+                begun = threadTime();
+            renderLocked(chunk, left + done, right + done);
+            if (begun) weighed += chunk;
         }
+        std::unique_lock lock(mutex);
+        if (begun && synth && playingTune) weigh(weighed, threadTime() - *begun);
     }
     int wakeFd() override { return wakeOutputFd; }
     bool muted() override { return mutedNow.load(); }
@@ -318,11 +331,7 @@ struct FluidEngine::Sound final : SoundSource {
         std::memset(left, 0, bytes);
         std::memset(right, 0, bytes);
         if (!synth) return;
-        // The player reads its whole file as its first block renders: that once is not the tune's pace.
-        const bool weighed = playingTune && synth->tuneRead();
-        const auto begun = weighed ? threadTime() : std::chrono::nanoseconds{};
         synth->render(frames, left, right);
-        if (weighed) weigh(frames, threadTime() - begun);
         work.frames += static_cast<std::uint64_t>(frames);
         framesThisHold += frames;
         work.mostFramesAtOnce = std::max(work.mostFramesAtOnce, framesThisHold);
@@ -335,8 +344,8 @@ struct FluidEngine::Sound final : SoundSource {
             std::memset(right, 0, bytes);
         }
     }
-    // Over each 23 ms of the tune: rendering it took longer than its share of that, so the tune stops and is
-    // asked for again, to be passed over.
+    // Over each 23 ms of the tune or each of the output's blocks, whichever is longer: rendering it took
+    // longer than its share of that, so the tune stops and is asked for again, to be passed over.
     void weigh(int frames, std::chrono::nanoseconds spent) {
         spanSpent += spent;
         spanFrames += frames;

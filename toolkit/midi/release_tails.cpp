@@ -10,11 +10,11 @@ namespace pantrino {
 namespace {
 
 // A release goes down 96 dB over the time its generator gives (in timecents, within FluidSynth's bounds),
-// wherever it starts: 60 dB of it is five eighths of that time.
-constexpr double tailDecibels = 60, releaseDecibels = 96;
+// wherever it starts: 50 dB of it is a little over half that time.
+constexpr double tailDecibels = 50, releaseDecibels = 96;
 constexpr float shortestRelease = -12000, longestRelease = 8000;
 
-std::uint64_t framesTo60Decibels(fluid_voice_t* voice) {
+std::uint64_t framesToTheTail(fluid_voice_t* voice) {
     const float timecents =
         std::clamp(fluid_voice_gen_get(voice, GEN_VOLENVRELEASE), shortestRelease, longestRelease);
     const double seconds = std::exp2(double{timecents} / 1200);
@@ -55,7 +55,7 @@ void ReleaseTails::follow(fluid_synth_t* synth, int frames) {
         // Released within the frames just rendered: counted from their end, so that it is never early.
         Released tail = known != released_.end()
                             ? *known
-                            : Released{voice, note, rendered_ + framesTo60Decibels(voice), false};
+                            : Released{voice, note, rendered_ + framesToTheTail(voice), false};
         if (!tail.ended && rendered_ >= tail.endsAt) {
             // The shortest release from here: FluidSynth ends the voice as its next block renders.
             fluid_voice_gen_set(voice, GEN_VOLENVRELEASE, shortestRelease);
